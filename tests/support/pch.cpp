@@ -1,0 +1,1 @@
+// Gives the support library a source of its own for the shared precompiled header.

@@ -1,0 +1,20 @@
+#include "support/testing.h"
+
+#include "platform/numbers.h"
+#include "platform/seams.h"
+#include "state/Module1.h"
+
+namespace testing {
+
+void freshStart(const QString& separator) {
+    Module1::reset();
+    platform::setSystemDecimalSeparator(separator);
+    platform::scriptRandom({});
+    platform::setRandomSource(nullptr);
+    platform::setTicks(nullptr);
+    platform::setToday(nullptr);
+    platform::setInstalledFonts(nullptr);
+    platform::setWebOpener([](const QString&) {});
+}
+
+}  // namespace testing
