@@ -1,7 +1,170 @@
+// A Challenging sum: answers up to 15 in size, now and then with a decimal
+// part, coefficients drawn to suit them (multiples of 5 for an x in tenths,
+// of 4 for a y in quarters, so that the products stay whole), sometimes a
+// first coefficient in tenths, and an equation 2 drawn freely.
+#include "generators/EquationRules.h"
+#include "generators/GeneratorMath.h"
+#include "platform/numbers.h"
+#include "platform/seams.h"
 #include "state/Module1.h"
 
 namespace Module1 {
 
-void ChallengingSums() {}
+namespace {
+
+using generators::constantOf;
+using generators::dependent;
+using generators::dividesBoth;
+using generators::drawFirst;
+using generators::drawMultiple;
+using generators::drawSecond;
+using generators::signTest;
+using platform::IsWhole;
+
+// x in tenths other than a half: a multiple of 5 times it is whole.
+bool xTest(double x) {
+    const QString text = platform::Str(x);
+    for (const char* digit : {"2", "4", "6", "8"}) {
+        if (text.endsWith(DecPt + QLatin1String(digit))) return true;
+    }
+    return false;
+}
+
+// y in quarters: a multiple of 4 times it is whole.
+bool yTest(double y) {
+    const QString text = platform::Str(y);
+    return text.endsWith(DecPt + QLatin1String("25")) || text.endsWith(DecPt + QLatin1String("75"));
+}
+
+int firstSigned(int n, double p) {
+    drawFirst(n);
+    if (signTest(p)) ai = -ai;
+    return ai;
+}
+
+int secondSigned(int n, double p) {
+    drawSecond(n);
+    if (signTest(p)) ani = -ani;
+    return ani;
+}
+
+// The first k from 2 to 12 that divides A, B and C to whole quotients, or 0.
+int commonFactor(double A, double B, double C) {
+    for (int k = 2; k <= 12; ++k) {
+        if (dividesBoth(A, B, k) && IsWhole(C / k)) return k;
+    }
+    return 0;
+}
+
+// Dividing keeps decimal answers; otherwise a coefficient of a whole answer
+// moves up, so that its product stays whole.
+void breakFactor(double& A, double& B, int k) {
+    const double x = Ans1[N];
+    const double y = Ans2[N];
+    if (!IsWhole(x) && !IsWhole(y)) {
+        A = A / k;
+        B = B / k;
+    } else if (IsWhole(y)) {
+        B = B + 1;
+    } else {
+        A = A + 1;
+    }
+}
+
+void drawAnswers() {
+    drawFirst(14);
+    if (signTest(0.5)) ai = -ai;
+    g = platform::Rnd();
+    if (g < 0.02) a = ai - 0.5;
+    else if (g < 0.04) a = ai - 0.8;
+    else if (g < 0.06) a = ai - 0.6;
+    else if (g < 0.08) a = ai - 0.4;
+    else if (g < 0.1) a = ai - 0.2;
+    else a = ai;
+    Ans1[N] = a;
+
+    drawSecond(14);
+    if (signTest(0.5)) ani = -ani;
+    j = platform::Rnd();
+    if (j < 0.05) an = ani - 0.5;
+    else if (j < 0.08) an = ani - 0.75;
+    else if (j < 0.1) an = ani - 0.25;
+    else an = ani;
+    Ans2[N] = an;
+}
+
+void drawEquation1() {
+    drawAnswers();
+    const double x = Ans1[N];
+    const double y = Ans2[N];
+
+    // t, the size of A1 in most cases, stays in ai until A1 takes it.
+    drawFirst(9);
+    f = platform::Rnd();
+    const auto tWithSign = [] {
+        if (signTest(0.2)) ai = -ai;
+        return ai;
+    };
+
+    if (f < 0.1 && IsWhole(x) && IsWhole(y)) {
+        A1[N] = tWithSign() / 10.0;
+        B1[N] = drawSecond(9);
+    } else if (!IsWhole(x)) {
+        A1[N] = xTest(x) ? drawMultiple(5, 5) : tWithSign();
+        B1[N] = yTest(y) ? drawMultiple(4, 7) : secondSigned(9, 0.5);
+    } else if (!IsWhole(y)) {
+        B1[N] = yTest(y) ? drawMultiple(4, 7) : secondSigned(9, 0.5);
+        A1[N] = tWithSign();
+    } else {
+        A1[N] = tWithSign();
+        B1[N] = secondSigned(9, 0.5);
+    }
+
+    do {
+        Con1 = constantOf(A1[N], B1[N], x, y);
+        Cue = 0;
+        if (const int k = commonFactor(A1[N], B1[N], Con1)) {
+            breakFactor(A1[N], B1[N], k);
+            Cue = 1;
+        }
+    } while (Cue == 1);
+}
+
+void drawEquation2() {
+    const double x = Ans1[N];
+    const double y = Ans2[N];
+    if (!IsWhole(x) && !IsWhole(y)) {
+        A2[N] = xTest(x) ? drawMultiple(5, 5) : firstSigned(9, 0.2);
+        B2[N] = yTest(y) ? drawMultiple(4, 7) : secondSigned(9, 0.2);
+    } else if (!IsWhole(x)) {
+        A2[N] = xTest(x) ? drawMultiple(5, 5) : firstSigned(11, 0.2);
+        B2[N] = secondSigned(9, 0.5);
+    } else if (!IsWhole(y)) {
+        B2[N] = yTest(y) ? drawMultiple(4, 7) : secondSigned(9, 0.2);
+        A2[N] = firstSigned(9, 0.2);
+    } else {
+        A2[N] = firstSigned(9, 0.2);
+        B2[N] = secondSigned(9, 0.2);
+    }
+
+    // A dependent pair moves the coefficient whose product stays whole; a
+    // zero coefficient can result (0x + 13y = 91), never two.
+    do {
+        Con2 = constantOf(A2[N], B2[N], x, y);
+        Cue = 0;
+        if (dependent(A1[N], B1[N], A2[N], B2[N])) {
+            if (IsWhole(x)) A2[N] += 1;
+            else B2[N] += 1;
+            Cue = 1;
+        } else if (const int k = commonFactor(A2[N], B2[N], Con2)) {
+            breakFactor(A2[N], B2[N], k);
+            Cue = 1;
+        }
+    } while (Cue == 1);
+}
+
+}  // namespace
+
+void ChallengingSums() { generators::buildSum(drawEquation1, drawEquation2); }
 
 }  // namespace Module1

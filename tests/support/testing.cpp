@@ -1,5 +1,7 @@
 #include "support/testing.h"
 
+#include "platform/Window.h"
+#include "platform/fonts.h"
 #include "platform/numbers.h"
 #include "platform/seams.h"
 #include "state/Module1.h"
@@ -7,6 +9,9 @@
 namespace testing {
 
 void freshStart(const QString& separator) {
+    platform::loadProgramFonts();
+    platform::Windows::discardAll();
+    platform::setQuitAction([](int) {});
     Module1::reset();
     platform::setSystemDecimalSeparator(separator);
     platform::scriptRandom({});

@@ -1,0 +1,69 @@
+#include "platform/Canvas.h"
+
+#include "platform/StaticText.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent), Control(this) { setFocusPolicy(Qt::NoFocus); }
+
+void Canvas::applyDesign(const ControlSpec& spec) {
+    Control::applyDesign(spec);
+    if (spec.picture) backdrop_ = spec.picture();
+    Clear();
+}
+
+void Canvas::SetBackdrop(const QPixmap& picture) {
+    backdrop_ = picture;
+    update();
+}
+
+void Canvas::resizeEvent(QResizeEvent*) {
+    QImage grown(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    grown.fill(Qt::transparent);
+    if (!drawing_.isNull()) {
+        QPainter painter(&grown);
+        painter.drawImage(0, 0, drawing_);
+    }
+    drawing_ = grown;
+}
+
+void Canvas::DrawString(const QString& text, int x, int y, int wrapWidth) {
+    drawn_ << text;
+    QPainter painter(&drawing_);
+    const QFont font = screenFont(fontName_, fontSize_, TextStyle{bold_, false, false});
+    painter.setFont(font);
+    painter.setPen(color_);
+    const QStringList lines = wrapLines(text, font, wrapWidth > 0 ? wrapWidth : 1e9, wrapWidth > 0);
+    int baseline = y;
+    for (const QString& line : lines) {
+        painter.drawText(QPoint(x, baseline), line);
+        baseline += lineHeight(font);
+    }
+    update();
+}
+
+void Canvas::Clear() {
+    drawn_.clear();
+    drawing_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    drawing_.fill(Qt::transparent);
+    update();
+}
+
+void Canvas::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!backdrop_.isNull()) painter.drawPixmap(0, 0, backdrop_);
+    painter.drawImage(0, 0, drawing_);
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event) {
+    if (!press(int(event->position().x()), int(event->position().y()))) event->ignore();
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+    release(int(event->position().x()), int(event->position().y()));
+}
+
+}  // namespace platform

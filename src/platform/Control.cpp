@@ -1,0 +1,51 @@
+#include "platform/Control.h"
+
+#include "platform/Window.h"
+
+namespace platform {
+
+Window* Control::owner() const {
+    for (QWidget* w = self_; w; w = w->parentWidget())
+        if (auto* window = qobject_cast<Window*>(w)) return window;
+    return nullptr;
+}
+
+void Control::SetVisible(bool visible) {
+    visible_ = visible;
+    self_->setVisible(visible_ && tabShown_);
+}
+
+void Control::setTabShown(bool shown) {
+    tabShown_ = shown;
+    self_->setVisible(visible_ && tabShown_);
+}
+
+void Control::applyDesign(const ControlSpec& spec) {
+    self_->setObjectName(spec.name);
+    self_->setGeometry(spec.geometry);
+    self_->setEnabled(spec.enabled);
+    visible_ = spec.visible;
+    self_->setVisible(visible_);
+}
+
+void Control::enter() {
+    if (MouseEnter) MouseEnter();
+}
+
+void Control::leave() {
+    if (MouseExit) MouseExit();
+}
+
+bool Control::press(int x, int y) {
+    pressed_ = MouseDown && MouseDown(x, y);
+    return pressed_;
+}
+
+void Control::release(int x, int y) {
+    // The release is reported wherever the pointer is then.
+    if (!pressed_) return;
+    pressed_ = false;
+    if (MouseUp) MouseUp(x, y);
+}
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+// What every control of a window has: its name, its own visible flag, its
+// enabling, and the events all kinds share (Open, mouse enter, exit, down and
+// up). The kinds add their own properties and events.
+#include "platform/layout.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace platform {
+
+class Window;
+
+class Control {
+public:
+    explicit Control(QWidget* self) : self_(self) {}
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    QWidget* widget() const { return self_; }
+    QString name() const { return self_->objectName(); }
+    Window* owner() const;
+
+    // The control's own visible flag, whether or not its window is shown (and,
+    // on a tab panel, whichever tab is chosen).
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    bool Enabled() const { return self_->isEnabled(); }
+    void SetEnabled(bool enabled) { self_->setEnabled(enabled); }
+
+    // Applies the designed properties common to every kind.
+    virtual void applyDesign(const ControlSpec& spec);
+
+    // Shows or hides the control as its tab panel's chosen tab says.
+    void setTabShown(bool shown);
+
+    std::function<void()> Open;
+    std::function<void()> MouseEnter;
+    std::function<void()> MouseExit;
+    std::function<bool(int x, int y)> MouseDown;  // true: the matching MouseUp follows
+    std::function<void(int x, int y)> MouseUp;
+
+    // Controls that handle no mouse event let the mouse through to what lies
+    // under them.
+    virtual bool takesMouse() const { return MouseDown || MouseUp || MouseEnter || MouseExit; }
+
+protected:
+    // Helpers for the kinds' own event overrides.
+    void enter();
+    void leave();
+    bool press(int x, int y);    // true when the press is taken
+    void release(int x, int y);
+
+private:
+    QWidget* self_;
+    bool visible_ = true;
+    bool tabShown_ = true;
+    bool pressed_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#include "platform/PushButton.h"
+
+#include <QEvent>
+
+namespace platform {
+
+PushButton::PushButton(QWidget* parent) : QPushButton(parent), Control(this) {
+    setFocusPolicy(Qt::NoFocus);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, &PushButton::Push);
+}
+
+void PushButton::applyDesign(const ControlSpec& spec) {
+    Control::applyDesign(spec);
+    setFont(screenFont(spec.fontName, spec.fontSize, spec.style));
+    setText(spec.text);
+    default_ = spec.isDefault;
+    cancel_ = spec.isCancel;
+    setDefault(default_);  // drawn with the default emphasis; Return is routed by the window
+}
+
+void PushButton::Push() {
+    if (!isEnabled()) return;
+    if (Action) Action();
+}
+
+bool PushButton::event(QEvent* event) {
+    // Enter and leave come here before the disabled check of QWidget::event.
+    if (event->type() == QEvent::Enter) enter();
+    if (event->type() == QEvent::Leave) leave();
+    return QPushButton::event(event);
+}
+
+}  // namespace platform

@@ -1,0 +1,122 @@
+#include "platform/StaticText.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace platform {
+
+StaticText::StaticText(QWidget* parent) : QWidget(parent), Control(this) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void StaticText::applyDesign(const ControlSpec& spec) {
+    Control::applyDesign(spec);
+    setFont(screenFont(spec.fontName, spec.fontSize, spec.style));
+    text_ = spec.text;
+    color_ = spec.textColor.value_or(QColor(Qt::black));
+    align_ = spec.align == Align::Default ? Align::Left : spec.align;
+    multiline_ = spec.multiline;
+}
+
+void StaticText::SetText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    update();
+}
+
+void StaticText::SetTextColor(const QColor& color) {
+    color_ = color;
+    update();
+}
+
+void StaticText::SetBold(bool bold) {
+    QFont f = font();
+    f.setBold(bold);
+    setFont(f);
+    update();
+}
+
+QStringList wrapLines(const QString& text, const QFont& font, double width, bool wrap) {
+    const QFontMetricsF metrics(font);
+    QString plain = text;
+    plain.replace(u'\t', u' ');
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(u'\r', u'\n');
+    QStringList lines;
+    for (const QString& paragraph : plain.split(u'\n')) {
+        if (!wrap || metrics.horizontalAdvance(paragraph) <= width) {
+            lines << paragraph;
+            continue;
+        }
+        // Runs of blanks and runs of other characters, in turn.
+        static const QRegularExpression runs(QStringLiteral("( +|[^ ]+)"));
+        QString line;
+        QString pendingBlanks;
+        auto placeWord = [&](QString word) {
+            // A word wider than the box is broken between characters.
+            while (metrics.horizontalAdvance(word) > width && word.size() > 1) {
+                int n = 1;
+                while (n < word.size() && metrics.horizontalAdvance(word.left(n + 1)) <= width) ++n;
+                lines << word.left(n);
+                word = word.mid(n);
+            }
+            line = word;
+        };
+        for (auto it = runs.globalMatch(paragraph); it.hasNext();) {
+            const QString run = it.next().captured(1);
+            if (run.startsWith(u' ')) {
+                pendingBlanks += run;
+                continue;
+            }
+            if (line.isEmpty() && lines.isEmpty()) {
+                placeWord(pendingBlanks + run);
+            } else if (line.isEmpty()) {
+                placeWord(run);
+            } else if (metrics.horizontalAdvance(line + pendingBlanks + run) <= width) {
+                line += pendingBlanks + run;
+            } else {
+                lines << line;
+                placeWord(run);  // the blanks at the break hang and are not shown
+            }
+            pendingBlanks.clear();
+        }
+        lines << line + pendingBlanks;
+    }
+    return lines;
+}
+
+QStringList StaticText::shownLines() const {
+    QStringList lines = wrapLines(text_, font(), width(), multiline_);
+    const int fit = std::max(1, height() / lineHeight(font()));
+    while (lines.size() > fit) lines.removeLast();
+    return lines;
+}
+
+void StaticText::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(color_);
+    const QFontMetricsF metrics(font());
+    const int step = lineHeight(font());
+    double baseline = QFontMetrics(font()).ascent();
+    for (const QString& line : shownLines()) {
+        double x = 0;
+        const double advance = metrics.horizontalAdvance(line);
+        if (align_ == Align::Center) x = (width() - advance) / 2;
+        if (align_ == Align::Right) x = width() - advance;
+        painter.drawText(QPointF(x, baseline), line);
+        baseline += step;
+    }
+}
+
+void StaticText::mousePressEvent(QMouseEvent* event) {
+    if (!press(int(event->position().x()), int(event->position().y()))) event->ignore();
+}
+
+void StaticText::mouseReleaseEvent(QMouseEvent* event) {
+    release(int(event->position().x()), int(event->position().y()));
+}
+
+}  // namespace platform

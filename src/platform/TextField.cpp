@@ -1,0 +1,231 @@
+#include "platform/TextField.h"
+
+#include "platform/Window.h"
+#include "platform/keys.h"
+
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+namespace platform {
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent), Control(this) {
+    setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+    setDragEnabled(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setMaxLength(32767);
+}
+
+void TextField::applyDesign(const ControlSpec& spec) {
+    Control::applyDesign(spec);
+    setFont(screenFont(spec.fontName, spec.fontSize, spec.style));
+    {
+        const QSignalBlocker quiet(this);
+        QLineEdit::setText(spec.text);
+    }
+    if (spec.textColor) SetTextColor(*spec.textColor);
+    limit_ = spec.limitText;
+    setReadOnly(spec.readOnly);
+    setFrame(spec.border);
+    if (spec.align == Align::Right) setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (spec.align == Align::Center) setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+void TextField::SetText(const QString& text) {
+    if (text == Text()) return;
+    {
+        const QSignalBlocker quiet(this);
+        QLineEdit::setText(text);
+    }
+    raiseTextChange();
+}
+
+QColor TextField::TextColor() const { return palette().color(QPalette::Active, QPalette::Text); }
+
+void TextField::SetTextColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::Active, QPalette::Text, color);
+    p.setColor(QPalette::Inactive, QPalette::Text, color);
+    setPalette(p);
+}
+
+int TextField::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+
+void TextField::SetSelStart(int position) { setCursorPosition(std::clamp(position, 0, int(Text().size()))); }
+
+int TextField::SelLength() const { return int(selectedText().size()); }
+
+void TextField::SetSelLength(int length) {
+    const int start = SelStart();
+    if (length <= 0) {
+        setCursorPosition(start);
+        return;
+    }
+    setSelection(start, std::min(length, int(Text().size()) - start));
+}
+
+void TextField::SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+void TextField::replaceText(const QString& text, int caret) {
+    {
+        const QSignalBlocker quiet(this);
+        QLineEdit::setText(text);
+        setCursorPosition(caret);
+    }
+    raiseTextChange();
+}
+
+void TextField::raiseTextChange() {
+    if (TextChange) TextChange();
+}
+
+bool TextField::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        handleKeyPress(static_cast<QKeyEvent*>(event));
+        return true;
+    case QEvent::KeyRelease:
+        return true;
+    case QEvent::ShortcutOverride: {
+        // Keys with Ctrl belong to the menus and never reach the field.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & Qt::ControlModifier) {
+            event->ignore();
+            return false;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QLineEdit::event(event);
+}
+
+void TextField::handleKeyPress(QKeyEvent* event) {
+    event->accept();
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return;
+    const QString key = keyOf(*event);
+    if (key.isEmpty()) return;
+    if (KeyDown && KeyDown(key)) return;  // refused: dropped completely
+    applyKey(key, event->modifiers());
+}
+
+void TextField::applyKey(const QString& key, Qt::KeyboardModifiers modifiers) {
+    const QString text = Text();
+    const int start = SelStart();
+    const int selected = SelLength();
+    switch (keyCode(key)) {
+    case Key::Tab:
+        focusNextPrevChild(!(modifiers & Qt::ShiftModifier));
+        return;
+    case Key::Return:
+    case Key::Enter:
+        if (Window* w = owner()) w->pushDefaultButton();
+        return;
+    case Key::Escape:
+        if (Window* w = owner()) w->pushCancelButton();
+        return;
+    case Key::Backspace:
+        if (isReadOnly()) return;
+        if (selected > 0) replaceText(text.left(start) + text.mid(start + selected), start);
+        else if (start > 0) replaceText(text.left(start - 1) + text.mid(start), start - 1);
+        return;
+    case Key::Delete:
+        if (isReadOnly()) return;
+        if (selected > 0) replaceText(text.left(start) + text.mid(start + selected), start);
+        else if (start < text.size()) replaceText(text.left(start) + text.mid(start + 1), start);
+        return;
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down:
+    case Key::Home:
+    case Key::End:
+    case Key::PageUp:
+    case Key::PageDown: {
+        static const std::pair<char16_t, Qt::Key> moves[] = {
+            {Key::Left, Qt::Key_Left}, {Key::Right, Qt::Key_Right}, {Key::Up, Qt::Key_Up},
+            {Key::Down, Qt::Key_Down}, {Key::Home, Qt::Key_Home}, {Key::End, Qt::Key_End},
+            {Key::PageUp, Qt::Key_PageUp}, {Key::PageDown, Qt::Key_PageDown}};
+        for (const auto& [code, qtKey] : moves) {
+            if (code != keyCode(key)) continue;
+            QKeyEvent move(QEvent::KeyPress, qtKey, modifiers & Qt::ShiftModifier);
+            QLineEdit::keyPressEvent(&move);
+        }
+        return;
+    }
+    default:
+        break;
+    }
+    if (isReadOnly() || key.at(0).unicode() < 32) return;
+    const QString typed = text.left(start) + key + text.mid(start + selected);
+    if (limit_ > 0 && typed.size() > limit_) return;
+    replaceText(typed, start + int(key.size()));
+}
+
+void TextField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+        // Qt places the caret at the click after this; the handler's caret
+        // must come last, so GotFocus waits for the press to be handled.
+        gotFocusAfterPress_ = true;
+        break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        break;  // the window changed, not the focus within it
+    default:
+        if (GotFocus) GotFocus();
+        break;
+    }
+}
+
+void TextField::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    gotFocusAfterPress_ = false;
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
+    if (LostFocus) LostFocus();
+}
+
+void TextField::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();  // no middle-button paste, no context menu
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+    if (gotFocusAfterPress_) {
+        gotFocusAfterPress_ = false;
+        if (GotFocus) GotFocus();
+    }
+}
+
+void TextField::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextField::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void TextField::inputMethodEvent(QInputMethodEvent* event) { event->ignore(); }
+
+void TextField::enterEvent(QEnterEvent* event) {
+    QLineEdit::enterEvent(event);
+    enter();
+}
+
+void TextField::leaveEvent(QEvent* event) {
+    QLineEdit::leaveEvent(event);
+    leave();
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#pragma once
+// A text field whose key filter is the only way in: every key goes first to
+// KeyDown, which may refuse it (Tab included); there is no paste, cut,
+// drag-and-drop, undo, context menu or input-method text. The length limit
+// applies to typing only; a text set by code is never cut. TextChange follows
+// every typed change, and an assignment from code only when it changes the
+// text; a handler may assign its own field's text again (the event runs again
+// inside that assignment) and the caret it sets afterwards stays.
+#include "platform/Control.h"
+
+#include <QLineEdit>
+
+namespace platform {
+
+class TextField : public QLineEdit, public Control {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ Text WRITE SetText)
+    Q_PROPERTY(QColor textColor READ TextColor WRITE SetTextColor)
+
+public:
+    explicit TextField(QWidget* parent);
+
+    QString Text() const { return QLineEdit::text(); }
+    void SetText(const QString& text);
+
+    QColor TextColor() const;
+    void SetTextColor(const QColor& color);
+    void SetTextColor(int r, int g, int b) { SetTextColor(QColor(r, g, b)); }
+
+    bool ReadOnly() const { return isReadOnly(); }
+    void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
+    int LimitText() const { return limit_; }
+
+    // Caret and selection, 0-based: SelStart is the number of characters in
+    // front of the caret, or in front of the selection when there is one.
+    int SelStart() const;
+    void SetSelStart(int position);
+    int SelLength() const;
+    void SetSelLength(int length);
+    QString SelText() const { return selectedText(); }
+
+    // Gives this field the keyboard focus.
+    void SetFocus();
+
+    void applyDesign(const ControlSpec& spec) override;
+    bool takesMouse() const override { return true; }
+
+    std::function<bool(const QString& key)> KeyDown;  // true refuses the key
+    std::function<void()> TextChange;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+
+    // Carries out one key as if typed (after KeyDown has let it through).
+    void applyKey(const QString& key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void handleKeyPress(QKeyEvent* event);
+    void replaceText(const QString& text, int caret);
+    void raiseTextChange();
+
+    int limit_ = 0;
+    bool gotFocusAfterPress_ = false;
+};
+
+}  // namespace platform

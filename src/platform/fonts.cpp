@@ -1,0 +1,54 @@
+#include "platform/fonts.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+
+namespace platform {
+
+namespace {
+
+const char* const kSans = "Liberation Sans";
+const char* const kSerif = "Liberation Serif";
+
+}  // namespace
+
+void loadProgramFonts() {
+    static bool loaded = false;
+    if (loaded || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    loaded = true;
+    for (const char* folder : {"/usr/share/fonts/truetype/liberation", "/usr/share/fonts/truetype/liberation2"}) {
+        const QDir dir(QString::fromLatin1(folder));
+        for (const QString& file : dir.entryList({QStringLiteral("LiberationSans-*.ttf"),
+                                                  QStringLiteral("LiberationSerif-*.ttf")}))
+            QFontDatabase::addApplicationFont(dir.filePath(file));
+    }
+}
+
+QString familyFor(const QString& designedName) {
+    if (designedName.compare(QStringLiteral("Times"), Qt::CaseInsensitive) == 0 ||
+        designedName.compare(QStringLiteral("Times New Roman"), Qt::CaseInsensitive) == 0)
+        return QString::fromLatin1(kSerif);
+    // Helvetica, Helvetica Neue, Arial, System, Chicago, Charcoal, Geneva and
+    // every other name fall back on the sans-serif face.
+    return QString::fromLatin1(kSans);
+}
+
+QFont screenFont(const QString& designedName, int size, TextStyle style) {
+    QFont font(familyFor(designedName));
+    font.setPixelSize(size > 0 ? size : 12);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+int lineHeight(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return metrics.ascent() + metrics.descent();
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// Fonts: the designed font names are those of the original desktop (Helvetica,
+// Chicago, Geneva, Times, ...). They map onto the Liberation fonts, which the
+// program loads itself so its look does not depend on the desktop's font
+// matching. Designed sizes are pixels: the original screen had one point to
+// the pixel.
+#include <QFont>
+#include <QString>
+
+namespace platform {
+
+struct TextStyle {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// Registers the Liberation fonts with the application (once).
+void loadProgramFonts();
+
+// The installed family that stands in for a designed font name.
+QString familyFor(const QString& designedName);
+
+// A screen font of the designed name, size in pixels and style.
+QFont screenFont(const QString& designedName, int size, TextStyle style = {});
+
+// The fixed height of one line of text in a font.
+int lineHeight(const QFont& font);
+
+}  // namespace platform

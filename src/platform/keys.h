@@ -1,0 +1,27 @@
+#pragma once
+// Keys as key-down handlers receive them: a text of one character. Control
+// keys have the codes of the original desktop: Backspace 8, Tab 9, Return 13,
+// keypad Enter 3, Escape 27, Home 1, End 4, Page Up 11, Page Down 12, left 28,
+// right 29, up 30, down 31, Delete 127. A printable key gives its character.
+#include <QString>
+
+class QKeyEvent;
+
+namespace platform {
+
+namespace Key {
+constexpr char16_t Home = 1, Enter = 3, End = 4, Backspace = 8, Tab = 9, PageUp = 11, PageDown = 12,
+                   Return = 13, Escape = 27, Left = 28, Right = 29, Up = 30, Down = 31, Delete = 127;
+}
+
+// The key of a key press, or an empty text for a press that is no key (a
+// modifier alone, a function key).
+QString keyOf(const QKeyEvent& event);
+
+// A one-character key text for a control code.
+inline QString keyText(char16_t code) { return QString(QChar(code)); }
+
+// The code of a one-character key text (0 for an empty text).
+inline int keyCode(const QString& key) { return key.isEmpty() ? 0 : key.at(0).unicode(); }
+
+}  // namespace platform

@@ -1,0 +1,367 @@
+// The window runtime: a small window built from a layout table proves the
+// rules every real window relies on (keys, text changes, focus, buttons,
+// hover, closing and opening).
+#include "platform/Window.h"
+#include "platform/keys.h"
+#include "platform/seams.h"
+#include "support/testing.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+using namespace platform;
+namespace L = platform::layout;
+
+namespace {
+QStringList events;  // what the handlers saw, in order
+int windowOpens = 0;
+int controlOpens = 0;
+}  // namespace
+
+class TestWindow : public WindowOf<TestWindow> {
+    Q_OBJECT
+
+public:
+    static WindowSpec design() { return WindowSpec().Title("Test").Size(300, 200).Frame(0).CloseBox(); }
+    static std::vector<ControlSpec> controls() {
+        return {
+            L::TextField("Field1", 10, 10, 80, 22).LimitText(5).Tab(2),
+            L::TextField("Field2", 100, 10, 80, 22).Tab(3),
+            L::TextField("Field3", 190, 10, 80, 22).Tab(1),
+            L::TextField("Sign", 10, 40, 80, 22).Text("+").Tab(4),
+            L::PushButton("OK", 10, 170, 60, 20).Text("OK").Default(),
+            L::PushButton("Cancel", 80, 170, 60, 20).Text("Cancel").Cancel(),
+            L::PushButton("HiddenButton", 150, 170, 60, 20).Text("Hidden").Hidden(),
+            L::PushButton("Off", 220, 170, 60, 20).Text("Off").Disabled(),
+            L::StaticText("Label", 10, 100, 100, 20).Text("press me"),
+            L::StaticText("Plain", 150, 100, 100, 20).Text("no events"),
+        };
+    }
+    static const Handlers<TestWindow>& handlers() {
+        static const Handlers<TestWindow> table = {
+            {"Field1", Event::KeyDown, &TestWindow::Field1_KeyDown},
+            {"Field1", Event::TextChange, &TestWindow::Field1_TextChange},
+            {"Field1", Event::GotFocus, &TestWindow::Field1_GotFocus},
+            {"Field1", Event::LostFocus, &TestWindow::Field1_LostFocus},
+            {"Field1", Event::Open, &TestWindow::Field1_Open},
+            {"Sign", Event::GotFocus, &TestWindow::Sign_GotFocus},
+            {"OK", Event::Action, &TestWindow::OK_Action},
+            {"Cancel", Event::Action, &TestWindow::Cancel_Action},
+            {"HiddenButton", Event::Action, &TestWindow::Hidden_Action},
+            {"Off", Event::Action, &TestWindow::Off_Action},
+            {"Off", Event::MouseEnter, &TestWindow::Off_MouseEnter},
+            {"Off", Event::MouseExit, &TestWindow::Off_MouseExit},
+            {"Label", Event::MouseDown, &TestWindow::Label_MouseDown},
+            {"Label", Event::MouseUp, &TestWindow::Label_MouseUp},
+        };
+        return table;
+    }
+
+    static inline bool refuseClose = false;
+
+    bool Field1_KeyDown(const QString& key) {
+        events << QStringLiteral("key %1").arg(keyCode(key));
+        if (key == QStringLiteral("x")) return true;
+        if (keyCode(key) == Key::Tab && field("Field1").Text() == QStringLiteral("notab")) return true;
+        return false;
+    }
+    void Field1_TextChange() {
+        TextField& f = field("Field1");
+        events << QStringLiteral("change %1").arg(f.Text());
+        // A rule that takes back a typed "9" by setting its own text again.
+        if (f.Text().contains(u'9')) {
+            const int caret = f.SelStart() - 1;
+            f.SetText(f.Text().remove(caret, 1));
+            f.SetSelStart(caret);
+        }
+    }
+    void Field1_GotFocus() { events << QStringLiteral("got 1"); }
+    void Field1_LostFocus() { events << QStringLiteral("lost 1"); }
+    void Field1_Open() { ++controlOpens; }
+    void Sign_GotFocus() {
+        TextField& f = field("Sign");
+        if (f.Text() == QStringLiteral("+")) f.SetSelStart(1);
+    }
+    void OK_Action() { events << QStringLiteral("OK"); }
+    void Cancel_Action() { events << QStringLiteral("Cancel"); }
+    void Hidden_Action() { events << QStringLiteral("Hidden"); }
+    void Off_Action() { events << QStringLiteral("Off"); }
+    void Off_MouseEnter() { events << QStringLiteral("enter Off"); }
+    void Off_MouseExit() { events << QStringLiteral("exit Off"); }
+    bool Label_MouseDown(int, int) {
+        events << QStringLiteral("down Label");
+        return true;
+    }
+    void Label_MouseUp(int, int) { events << QStringLiteral("up Label"); }
+
+protected:
+    void Event_Open() override { ++windowOpens; }
+    bool Event_CancelClose(bool) override { return refuseClose; }
+};
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    TestWindow& open() {
+        TestWindow& w = TestWindow::instance();
+        if (!QTest::qWaitForWindowActive(&w)) qWarning("the test window did not become active");
+        return w;
+    }
+
+private slots:
+    void init() {
+        testing::freshStart();
+        Windows::discardAll();
+        events.clear();
+        windowOpens = controlOpens = 0;
+        TestWindow::refuseClose = false;
+    }
+
+    void keyCodes_data();
+    void keyCodes();
+    void refusedKeyIsDroppedCompletely();
+    void textChangeOnlyOnChangeAndReentrant();
+    void limitAppliesToTypingOnly();
+    void noPasteOrCut();
+    void pushRunsOnHiddenButNotDisabled();
+    void returnAndEscapePushDefaultAndCancel();
+    void focusOrderFollowsTabIndex();
+    void caretPlacedByGotFocusSurvives_data();
+    void caretPlacedByGotFocusSurvives();
+    void hoverIsReportedOnDisabledButton();
+    void mouseUpFollowsAcceptedMouseDown();
+    void closeCanBeRefusedAndClosedWindowIsForgotten();
+    void openEventsRunOnceInOrder();
+    void staticTextShowsWholeLinesThatFit();
+};
+
+void WindowTest::keyCodes_data() {
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("code");
+    struct Row { const char* name; int key; int mods; int code; };
+    const Row rows[] = {
+        {"backspace", Qt::Key_Backspace, 0, 8}, {"tab", Qt::Key_Tab, 0, 9}, {"shift tab", Qt::Key_Backtab, Qt::ShiftModifier, 9},
+        {"return", Qt::Key_Return, 0, 13}, {"keypad enter", Qt::Key_Enter, Qt::KeypadModifier, 3},
+        {"escape", Qt::Key_Escape, 0, 27}, {"home", Qt::Key_Home, 0, 1}, {"end", Qt::Key_End, 0, 4},
+        {"page up", Qt::Key_PageUp, 0, 11}, {"page down", Qt::Key_PageDown, 0, 12},
+        {"left", Qt::Key_Left, 0, 28}, {"right", Qt::Key_Right, 0, 29}, {"up", Qt::Key_Up, 0, 30},
+        {"down", Qt::Key_Down, 0, 31}, {"delete", Qt::Key_Delete, 0, 127},
+        {"digit", Qt::Key_5, 0, '5'}, {"minus", Qt::Key_Minus, 0, '-'}, {"letter", Qt::Key_A, 0, 'a'},
+        {"capital under shift", Qt::Key_A, Qt::ShiftModifier, 'A'}, {"space", Qt::Key_Space, 0, ' '},
+    };
+    for (const Row& r : rows) QTest::newRow(r.name) << r.key << r.mods << r.code;
+}
+
+void WindowTest::keyCodes() {
+    QFETCH(int, qtKey);
+    QFETCH(int, modifiers);
+    QFETCH(int, code);
+    TestWindow& w = open();
+    w.field("Field1").SetFocus();
+    events.clear();
+    QTest::keyClick(&w.field("Field1"), Qt::Key(qtKey), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!events.isEmpty());
+    QCOMPARE(events.first(), QStringLiteral("key %1").arg(code));
+}
+
+void WindowTest::refusedKeyIsDroppedCompletely() {
+    TestWindow& w = open();
+    TextField& f = w.field("Field1");
+    f.SetText(QStringLiteral("ab"));
+    f.SetFocus();
+    f.SetSelStart(1);
+    events.clear();
+    QTest::keyClick(&f, 'x');
+    QCOMPARE(f.Text(), QStringLiteral("ab"));
+    QCOMPARE(f.SelStart(), 1);
+    QCOMPARE(events, QStringList{QStringLiteral("key 120")});  // no text change
+    // A refused Tab does not move the focus.
+    f.SetText(QStringLiteral("notab"));
+    QTest::keyClick(&f, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&f));
+    // Keys with Ctrl never reach the field.
+    events.clear();
+    QTest::keyClick(&f, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(events.isEmpty());
+}
+
+void WindowTest::textChangeOnlyOnChangeAndReentrant() {
+    TestWindow& w = open();
+    TextField& f = w.field("Field1");
+    f.SetText(QStringLiteral("12"));
+    QCOMPARE(events, QStringList{QStringLiteral("change 12")});
+    events.clear();
+    f.SetText(QStringLiteral("12"));  // the same text: no event
+    QVERIFY(events.isEmpty());
+
+    // Typing "9" in the middle: the handler takes it back by setting its own
+    // text, runs again inside that assignment, and the caret it sets stays.
+    f.SetFocus();
+    f.SetSelStart(1);
+    events.clear();
+    QTest::keyClick(&f, '9');
+    QCOMPARE(f.Text(), QStringLiteral("12"));
+    QCOMPARE(f.SelStart(), 1);
+    QCOMPARE(events, (QStringList{QStringLiteral("key 57"), QStringLiteral("change 192"), QStringLiteral("change 12")}));
+}
+
+void WindowTest::limitAppliesToTypingOnly() {
+    TestWindow& w = open();
+    TextField& f = w.field("Field1");  // limit 5
+    f.SetFocus();
+    QTest::keyClicks(&f, QStringLiteral("123456"));
+    QCOMPARE(f.Text(), QStringLiteral("12345"));
+    // Typing over a selection keeps within the limit.
+    f.SetSelStart(1);
+    f.SetSelLength(2);
+    QTest::keyClick(&f, '7');
+    QCOMPARE(f.Text(), QStringLiteral("1745"));
+    f.SetText(QStringLiteral("abcdefgh"));  // code is never cut
+    QCOMPARE(f.Text(), QStringLiteral("abcdefgh"));
+}
+
+void WindowTest::noPasteOrCut() {
+    TestWindow& w = open();
+    TextField& f = w.field("Field2");
+    f.SetText(QStringLiteral("42"));
+    f.SetFocus();
+    QApplication::clipboard()->setText(QStringLiteral("999"));
+    QTest::keyClick(&f, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&f, Qt::Key_Insert, Qt::ShiftModifier);
+    f.SetSelStart(0);
+    f.SetSelLength(2);
+    QTest::keyClick(&f, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(&f, Qt::Key_Delete, Qt::ShiftModifier);  // deletes like Delete, but puts nothing on the clipboard
+    QTest::mouseClick(&f, Qt::MiddleButton);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("999"));
+    QVERIFY(!f.Text().contains(QStringLiteral("999")));
+    QCOMPARE(f.contextMenuPolicy(), Qt::NoContextMenu);
+    QVERIFY(!f.acceptDrops());
+}
+
+void WindowTest::pushRunsOnHiddenButNotDisabled() {
+    TestWindow& w = open();
+    w.button("HiddenButton").Push();
+    w.button("Off").Push();
+    QCOMPARE(events, QStringList{QStringLiteral("Hidden")});
+    QCOMPARE(w.button("OK").focusPolicy(), Qt::NoFocus);
+}
+
+void WindowTest::returnAndEscapePushDefaultAndCancel() {
+    TestWindow& w = open();
+    w.field("Field2").SetFocus();  // no key handler
+    QTest::keyClick(&w.field("Field2"), Qt::Key_Return);
+    QTest::keyClick(&w.field("Field2"), Qt::Key_Escape);
+    QCOMPARE(events, (QStringList{QStringLiteral("OK"), QStringLiteral("Cancel")}));
+    // A hidden or disabled default button is not pushed.
+    events.clear();
+    w.button("OK").SetVisible(false);
+    QTest::keyClick(&w.field("Field2"), Qt::Key_Return);
+    QVERIFY(events.isEmpty());
+    // With no field focused the window itself routes Return.
+    w.button("OK").SetVisible(true);
+    w.takeFocusFromControls();
+    QTest::keyClick(&w, Qt::Key_Return);
+    QCOMPARE(events, QStringList{QStringLiteral("OK")});
+}
+
+void WindowTest::focusOrderFollowsTabIndex() {
+    TestWindow& w = open();
+    w.field("Field3").SetFocus();  // tab 1
+    QTest::keyClick(&w.field("Field3"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&w.field("Field1")));  // tab 2
+    events.clear();
+    QTest::keyClick(&w.field("Field1"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&w.field("Field2")));  // tab 3
+    QCOMPARE(events, (QStringList{QStringLiteral("key 9"), QStringLiteral("lost 1")}));
+    QTest::keyClick(&w.field("Field2"), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&w.field("Field1")));
+    QCOMPARE(events.last(), QStringLiteral("got 1"));
+}
+
+void WindowTest::caretPlacedByGotFocusSurvives_data() {
+    QTest::addColumn<bool>("byClick");
+    QTest::newRow("tab") << false;
+    QTest::newRow("click") << true;
+}
+
+void WindowTest::caretPlacedByGotFocusSurvives() {
+    QFETCH(bool, byClick);
+    TestWindow& w = open();
+    w.field("Field2").SetFocus();
+    TextField& sign = w.field("Sign");
+    if (byClick) QTest::mouseClick(&sign, Qt::LeftButton, {}, QPoint(5, 10));  // left of the "+"
+    else QTest::keyClick(&w.field("Field2"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&sign));
+    QCOMPARE(sign.SelLength(), 0);
+    QCOMPARE(sign.SelStart(), 1);
+    QTest::keyClick(&sign, '2');
+    QCOMPARE(sign.Text(), QStringLiteral("+2"));
+}
+
+void WindowTest::hoverIsReportedOnDisabledButton() {
+    TestWindow& w = open();
+    QWidget* off = &w.button("Off");
+    QTest::mouseMove(&w.button("OK"));
+    QTest::mouseMove(off);
+    QTRY_COMPARE(events, QStringList{QStringLiteral("enter Off")});
+    QTest::mouseMove(&w.button("Cancel"));
+    QTRY_COMPARE(events, (QStringList{QStringLiteral("enter Off"), QStringLiteral("exit Off")}));
+}
+
+void WindowTest::mouseUpFollowsAcceptedMouseDown() {
+    TestWindow& w = open();
+    StaticText& label = w.label("Label");
+    QTest::mousePress(&label, Qt::LeftButton);
+    // Released far away: the release still belongs to the label.
+    QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(250, 80));
+    QCOMPARE(events, (QStringList{QStringLiteral("down Label"), QStringLiteral("up Label")}));
+    // A text with no mouse handler lets the press through.
+    QVERIFY(w.label("Plain").testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void WindowTest::closeCanBeRefusedAndClosedWindowIsForgotten() {
+    TestWindow* first = &open();
+    TestWindow::refuseClose = true;
+    QVERIFY(!first->Close());
+    QCOMPARE(TestWindow::existing(), first);
+    first->close();  // the window system's close box goes the same way
+    QCOMPARE(TestWindow::existing(), first);
+
+    TestWindow::refuseClose = false;
+    first->field("Field1").SetText(QStringLiteral("kept?"));
+    QVERIFY(first->Close());
+    QVERIFY(TestWindow::existing() == nullptr);
+    TestWindow& second = TestWindow::instance();  // built afresh from its design
+    QVERIFY(&second != first || second.field("Field1").Text().isEmpty());
+    QVERIFY(second.field("Field1").Text().isEmpty());
+}
+
+void WindowTest::openEventsRunOnceInOrder() {
+    TestWindow& w = TestWindow::instance();
+    TestWindow& again = TestWindow::instance();
+    QCOMPARE(&w, &again);
+    QCOMPARE(controlOpens, 1);
+    QCOMPARE(windowOpens, 1);
+    QCOMPARE(w.objectName(), QStringLiteral("TestWindow"));
+    QVERIFY(w.findChild<QWidget*>(QStringLiteral("Field1")));
+}
+
+void WindowTest::staticTextShowsWholeLinesThatFit() {
+    TestWindow& w = open();
+    StaticText& label = w.label("Plain");  // 100 x 20: one line of 12 px text
+    label.SetText(QStringLiteral("one\rtwo\nthree"));
+    QCOMPARE(label.shownLines(), QStringList{QStringLiteral("one")});
+    label.resize(100, 60);
+    QCOMPARE(label.shownLines(), (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")}));
+    label.SetText(QStringLiteral("a\tb  c"));  // a tab is one blank; runs of blanks stay
+    QCOMPARE(label.shownLines().first(), QStringLiteral("a b  c"));
+    const QStringList wrapped = wrapLines(QStringLiteral("alpha beta gamma delta"), label.font(), 60, true);
+    QVERIFY(wrapped.size() > 1);
+    QCOMPARE(wrapped.join(u' '), QStringLiteral("alpha beta gamma delta"));
+}
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"
