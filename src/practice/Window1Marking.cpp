@@ -1,0 +1,3 @@
+#include "practice/Window1.h"
+
+void Window1::OKButton_Action() {}
