@@ -1,0 +1,7 @@
+#include "shell/PrintCommands.h"
+
+namespace shell {
+
+void choosePageSetup() {}
+
+}  // namespace shell
