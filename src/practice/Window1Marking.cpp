@@ -1,3 +1,163 @@
+// Checking the pupil's answers and scoring the sum: marks, points,
+// percentage, awards and bombs, and the feedback message.
 #include "practice/Window1.h"
 
-void Window1::OKButton_Action() {}
+#include "platform/numbers.h"
+#include "platform/seams.h"
+#include "practice/AnswerRules.h"
+#include "shell/Pictures.h"
+#include "state/Module1.h"
+
+namespace {
+
+const char* const kCongratulations[] = {
+    "Congratulations! They're both correct!",
+    "Good! You've got them right!",
+    "Yes! Those are the correct answers.",
+    "You're right! Excellent!",
+    "You're absolutely right!",
+    "Great! Your answers are correct!",
+};
+
+const char* const kOpenings[] = {
+    "Uh-oh. You're wrong. Answers: ",
+    "Sorry, wrong answers. Answers: ",
+    "Wrong. The correct answers are: ",
+    "Oh no! The answers are: ",
+    "You're wrong.  Answers: ",
+    "Check carefully!  Correct answers: ",
+};
+
+// The step of the next award or bomb grows with the awards or bombs held.
+int step(int held) {
+    if (held < 2) return Module1::NQ;
+    if (held <= 4) return Module1::NQ + 8;
+    return Module1::NQ + 15;
+}
+
+bool isWholeMultiple(int count, int of) {
+    const double quotient = double(count) / of;
+    return platform::IsWhole(quotient);
+}
+
+}  // namespace
+
+void Window1::OKButton_Action() {
+    // A push while no sum awaits its answers (a stale guide, say) would mark
+    // the sum twice.
+    if (!button("OKButton").Visible()) return;
+
+    const int n = Module1::N;
+    Module1::Y1 = field("Answer1").Text();
+    Module1::Y2 = field("Answer2").Text();
+    if (Module1::Y1.isEmpty() || Module1::Y2.isEmpty()) {
+        if (Module1::Y2.isEmpty()) field("Answer2").SetFocus();
+        if (Module1::Y1.isEmpty()) field("Answer1").SetFocus();
+        label("RorWStaticText").SetTextColor(240, 130, 180);
+        label("RorWStaticText").SetText(QStringLiteral("Please key in both answers."));
+        Refresh();
+        return;
+    }
+
+    Module1::Y1 = answers::normalised(Module1::Y1);
+    Module1::Y2 = answers::normalised(Module1::Y2);
+    Module1::Y1a[n] = Module1::Y1;
+    Module1::Y2a[n] = Module1::Y2;
+    const bool right1 = answers::isRight(Module1::Y1, Module1::Ans1s[n]);
+    const bool right2 = answers::isRight(Module1::Y2, Module1::Ans2s[n]);
+
+    if (Module1::Level == 1) Module1::L = QStringLiteral("Average");
+    if (Module1::Level == 2) Module1::L = QStringLiteral("Challenging");
+    if (Module1::Level == 3) Module1::L = QStringLiteral("Sums by User");
+
+    button("OKButton").SetVisible(false);  // also stops the clock
+    field("Answer1").SetEnabled(false);
+    field("Answer2").SetEnabled(false);
+    button("PrintButton").SetVisible(true);
+    button("ContinueButton").SetVisible(Module1::flag2 != 1);
+    button("QuitButton").SetVisible(true);
+
+    const bool guided = Module1::GuideUse == 1;
+    const bool helped = Module1::HelpUse == 1;
+    if (guided) ++Module1::GuideMarks;
+    if (helped) ++Module1::Helpmarks;
+    Module1::Indicator[n] = guided && helped ? QStringLiteral(" HG")
+                            : helped         ? QStringLiteral(" H")
+                            : guided         ? QStringLiteral(" G")
+                                             : QString();
+
+    Module1::r1[n] = right1 ? Module1::Tik : Module1::Cros;
+    Module1::r2[n] = right2 ? Module1::Tik : Module1::Cros;
+    if (right1 && right2) {
+        Module1::RorW = QStringLiteral("correct");
+        Module1::SumsCorrect += 1;
+        Module1::Score += guided ? 1 : 2;
+    } else if (right1 || right2) {
+        Module1::RorW = QStringLiteral("only partly correct");
+        Module1::SumsCorrect += 0.5;
+        Module1::Score += guided ? 0.6 : 1;
+    } else {
+        Module1::RorW = QStringLiteral("wrong");
+        if (helped) --Module1::Helpmarks;  // help costs nothing on a sum that is all wrong
+    }
+
+    if (Module1::RorW == QStringLiteral("correct")) {
+        Module1::NQ1 = step(Module1::NAwards);
+        if (!guided) {
+            ++Module1::Score2;
+        } else {
+            // Two guided right sums count as one.
+            Module1::Hold += 0.5;
+            if (Module1::Hold >= 1.0) {
+                Module1::Hold = 0;
+                ++Module1::Score2;
+            }
+        }
+        if (Module1::Score2 != 0 && isWholeMultiple(Module1::Score2, Module1::NQ1)) {
+            Module1::Score2 = 0;
+            Module1::NAwards = std::min(Module1::NAwards + 1, 6);
+            const int held = Module1::NAwards;
+            well("ImageWell1", held).SetPicture(held <= 2 ? Pictures::star() : held <= 5 ? Pictures::Medal() : Pictures::Cup());
+            if (Module1::NBombs > 0) --Module1::NBombs;
+        }
+    } else if (Module1::RorW == QStringLiteral("wrong")) {
+        Module1::NQ2 = step(Module1::NBombs);
+        ++Module1::Wrong;
+        if (isWholeMultiple(Module1::Wrong, Module1::NQ2)) {
+            Module1::Wrong = 0;
+            Module1::NBombs = std::min(Module1::NBombs + 1, 6);
+            // A bomb takes the latest award back, or else fills a well of its own.
+            if (Module1::NAwards > 0) {
+                well("ImageWell1", Module1::NAwards).SetPicture(Pictures::bomb());
+                --Module1::NAwards;
+            } else {
+                well("ImageWell1", Module1::NBombs).SetPicture(Pictures::bomb());
+            }
+        }
+    }
+
+    Module1::SBoard = Module1::Score * 5 - Module1::Helpmarks;
+    Module1::score1 = platform::Round(Module1::SBoard / (n * 10.0) * 1000) / 10;
+    label("ScoreText").SetTextColor(Module1::score1 >= 50 ? QColor(0, 0, 255) : QColor(255, 0, 0));
+
+    Module1::R = 1 + int(platform::Rnd() * 6);
+    const int r = std::clamp(Module1::R, 1, 6);
+    const QString answerList = Module1::V1[n] + QStringLiteral(" = ") + Module1::Ans1s[n] + QStringLiteral("; ") +
+                               Module1::V2[n] + QStringLiteral(" = ") + Module1::Ans2s[n];
+    if (Module1::RorW == QStringLiteral("correct"))
+        Module1::RW = QString::fromUtf8(kCongratulations[r - 1]);
+    else if (Module1::RorW == QStringLiteral("only partly correct"))
+        Module1::RW = QStringLiteral("Your answers are only partly correct. Ans: ") + answerList;
+    else
+        Module1::RW = QString::fromUtf8(kOpenings[r - 1]) + answerList;
+
+    Module1::TotalSec += Module1::s1;
+    // Credits of 0.6 leave rounding noise in the sum; the points are whole.
+    label("ScoreText").SetText(platform::Str(platform::Round(Module1::SBoard)));
+    label("RorWStaticText").SetTextColor(0, 155, 0);
+    label("RorWStaticText").SetText(Module1::RW);
+    Module1::DateS = field("DateField").Text();
+    Module1::GuideUse = 0;
+    button("GuideButton").SetEnabled(false);
+    Refresh();
+}

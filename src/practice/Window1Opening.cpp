@@ -1,23 +1,187 @@
+// The practice window's opening, the pupil's data, the choice of the type of
+// sums and the hover hints that go with them.
 #include "practice/Window1.h"
 
-void Window1::RadioButton1_Action() {}
-void Window1::RadioButton1_MouseEnter() {}
-void Window1::RadioButton1_MouseExit() {}
-void Window1::RadioButton2_Action() {}
-void Window1::RadioButton2_MouseEnter() {}
-void Window1::RadioButton2_MouseExit() {}
-void Window1::RadioButton3_Action() {}
-void Window1::RadioButton3_MouseEnter() {}
-void Window1::RadioButton3_MouseExit() {}
-void Window1::StartButton_MouseEnter() {}
-void Window1::StartButton_MouseExit() {}
-void Window1::PushButton1_MouseEnter() {}
-void Window1::PushButton1_MouseExit() {}
-void Window1::PrintButton_MouseEnter() {}
-void Window1::PrintButton_MouseExit() {}
-void Window1::NameField_TextChange() {}
-void Window1::DateField_Open() {}
-void Window1::Event_Open() {}
-void Window1::radioEnter(int member) { Q_UNUSED(member);}
-void Window1::radioExit(int member) { Q_UNUSED(member);}
-void Window1::radioChosen(int member) { Q_UNUSED(member);}
+#include "platform/numbers.h"
+#include "platform/seams.h"
+#include "platform/text.h"
+#include "state/Module1.h"
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kYellow(255, 255, 38);
+const QColor kGrey(200, 200, 200);
+
+// The three types of sums follow one pattern and differ only in these values.
+struct TypeOfSums {
+    const char* radio;
+    const char* label;
+    QColor highlight;
+    int level;
+    QColor headings;   // colour of both headings while the pointer is on the button
+    bool twoPlayers;   // whether "2 Players" is offered with this type
+};
+
+const TypeOfSums kTypes[] = {
+    {"RadioButton1", "StaticText7", kWhite, 1, kYellow, true},
+    {"RadioButton2", "StaticText8", kWhite, 2, kYellow, true},
+    {"RadioButton3", "StaticText9", kYellow, 3, kGrey, false},
+};
+
+const TypeOfSums& type(int member) { return kTypes[member - 1]; }
+
+}  // namespace
+
+void Window1::Event_Open() {
+    const QStringList fonts = platform::InstalledFonts();
+
+    // The decimal separator is the last character of 8 written with one
+    // optional decimal: the pattern keeps the separator.
+    Module1::DecPt = platform::Format(8, QStringLiteral("-#.#")).right(1);
+
+    // The marks come from a symbol font when one is installed; the search runs
+    // from the last font to the first.
+    for (auto i = fonts.size(); i-- > 0;) {
+        const QString& name = fonts.at(i);
+        if (platform::TextEquals(name, QStringLiteral("Zapf Dingbats")) ||
+            platform::TextEquals(name, QStringLiteral("Monotype Sorts"))) {
+            Module1::Fon = name;
+            Module1::Tik = QString(QChar(0x2713));
+            Module1::Cros = QString(QChar(0x2717));
+            break;
+        }
+    }
+    if (Module1::Tik.isEmpty()) {
+        Module1::Fon = QStringLiteral("Geneva");
+        Module1::Tik = QString(QChar(0x221A));
+        Module1::Cros = QStringLiteral("X");
+    }
+
+    button("HelpButton").SetCaption(QStringLiteral("Teach Me"));
+    label("RorWStaticText").SetTextColor(0, 145, 0);
+    label("RorWStaticText").SetText(QStringLiteral("To begin, enter your name or click a button for more info."));
+}
+
+void Window1::DateField_Open() {
+    Module1::da = platform::Today();
+    field("DateField").SetText(platform::ShortDate(Module1::da));
+}
+
+// --- type of sums -----------------------------------------------------------------
+
+void Window1::radioChosen(int member) {
+    const TypeOfSums& chosen = type(member);
+    if (!radio(chosen.radio).Value()) return;
+    Module1::Level = chosen.level;
+    for (const TypeOfSums& other : kTypes)
+        label(other.label).SetTextColor(&other == &chosen ? chosen.highlight : kGrey);
+    if (!chosen.twoPlayers) {
+        label("StaticText6").SetTextColor(kGrey);
+        label("StaticText10").SetTextColor(kGrey);
+    }
+    field("NameField").SetEnabled(true);
+    field("NameField").SetFocus();
+    if (!field("NameField").Text().isEmpty()) {
+        button("StartButton").SetEnabled(true);
+        if (chosen.twoPlayers) button("PushButton1").SetEnabled(true);
+    }
+    if (!chosen.twoPlayers) button("PushButton1").SetEnabled(false);
+}
+
+// While the pointer rests on an enabled button, the display previews the
+// choice a click would make.
+void Window1::radioEnter(int member) {
+    const TypeOfSums& pointed = type(member);
+    if (!radio(pointed.radio).Enabled()) return;
+    for (const TypeOfSums& other : kTypes)
+        label(other.label).SetTextColor(&other == &pointed ? pointed.highlight : kGrey);
+    label("StaticText6").SetTextColor(pointed.headings);
+    label("StaticText10").SetTextColor(pointed.headings);
+}
+
+// Leaving the button, the display returns to the chosen type.
+void Window1::radioExit(int member) {
+    if (!radio(type(member).radio).Enabled()) return;
+    for (const TypeOfSums& each : kTypes) label(each.label).SetTextColor(kGrey);
+    for (const TypeOfSums& each : kTypes) {
+        if (radio(each.radio).Value()) {
+            label(each.label).SetTextColor(each.highlight);
+            break;
+        }
+    }
+    const bool byComputer = radio("RadioButton1").Value() || radio("RadioButton2").Value();
+    if (member != 3 && !byComputer && radio("RadioButton3").Value()) {
+        label("StaticText6").SetTextColor(kGrey);
+        label("StaticText10").SetTextColor(kGrey);
+    }
+    if (member == 3 && !radio("RadioButton3").Value()) {
+        label("StaticText6").SetTextColor(kYellow);
+        label("StaticText10").SetTextColor(kYellow);
+    }
+}
+
+void Window1::RadioButton1_Action() { radioChosen(1); }
+void Window1::RadioButton2_Action() { radioChosen(2); }
+void Window1::RadioButton3_Action() { radioChosen(3); }
+void Window1::RadioButton1_MouseEnter() { radioEnter(1); }
+void Window1::RadioButton2_MouseEnter() { radioEnter(2); }
+void Window1::RadioButton3_MouseEnter() { radioEnter(3); }
+void Window1::RadioButton1_MouseExit() { radioExit(1); }
+void Window1::RadioButton2_MouseExit() { radioExit(2); }
+void Window1::RadioButton3_MouseExit() { radioExit(3); }
+
+// --- the pupil's name -----------------------------------------------------------------
+
+void Window1::NameField_TextChange() {
+    button("StartButton").SetEnabled(false);
+    button("PushButton1").SetEnabled(false);
+    const QString name = field("NameField").Text();
+    const int first = name.isEmpty() ? 0 : name.at(0).unicode();
+    if ((first >= 65 && first <= 90) || (first >= 97 && first <= 122)) {
+        button("StartButton").SetEnabled(true);
+        if (Module1::Level != 3) button("PushButton1").SetEnabled(true);
+    } else {
+        // A name must begin with a letter; anything else clears it silently.
+        field("NameField").SetText(QString());
+    }
+    if (Module1::Level == 0) {
+        button("StartButton").SetEnabled(false);
+        button("PushButton1").SetEnabled(false);
+    }
+}
+
+// --- hints ----------------------------------------------------------------------------
+
+void Window1::StartButton_MouseEnter() {
+    if (!button("StartButton").Enabled() && !field("NameField").Text().isEmpty()) {
+        rectangle("Rectangle1").SetVisible(true);
+        label("StaticText1").SetVisible(true);
+    }
+}
+
+void Window1::StartButton_MouseExit() {
+    rectangle("Rectangle1").SetVisible(false);
+    label("StaticText1").SetVisible(false);
+}
+
+void Window1::PushButton1_MouseEnter() {
+    if (!button("PushButton1").Enabled() && !field("NameField").Text().isEmpty() && Module1::Level == 0) {
+        rectangle("Rectangle1").SetVisible(true);
+        label("StaticText1").SetVisible(true);
+    }
+}
+
+void Window1::PushButton1_MouseExit() { StartButton_MouseExit(); }
+
+// Once printing has disabled the Print button, it sends the pupil to the menu.
+void Window1::PrintButton_MouseEnter() {
+    if (!button("PrintButton").Enabled())
+        label("RorWStaticText").SetText(QStringLiteral("Please print from the File Menu."));
+}
+
+void Window1::PrintButton_MouseExit() {
+    if (!button("PrintButton").Enabled())
+        label("RorWStaticText")
+            .SetText(QStringLiteral("Your Score: ") + platform::Str(Module1::score1) + QStringLiteral("/100 Marks."));
+}

@@ -1,0 +1,49 @@
+#include "support/practice.h"
+
+#include "platform/seams.h"
+#include "state/Module1.h"
+
+#include <QTest>
+
+namespace practice {
+
+namespace {
+qint64 ticks = 3600 * 60;  // an hour after the machine started
+}
+
+Window1& open() {
+    platform::setTicks([] { return ticks; });
+    Window1& w = Window1::instance();
+    if (!QTest::qWaitForWindowActive(&w)) qWarning("the practice window did not become active");
+    return w;
+}
+
+void chooseType(Window1& w, int level) {
+    const char* names[] = {"RadioButton1", "RadioButton2", "RadioButton3"};
+    QTest::mouseClick(&w.radio(names[level - 1]), Qt::LeftButton);
+}
+
+void type(platform::TextField& field, const QString& text) {
+    if (!field.hasFocus()) field.SetFocus();
+    for (const QChar c : text) QTest::keyClick(&field, c.toLatin1());
+}
+
+void startPractice(Window1& w, int level, const QString& name) {
+    chooseType(w, level);
+    type(w.field("NameField"), name);
+    QTest::mouseClick(&w.button("StartButton"), Qt::LeftButton);
+}
+
+void answer(Window1& w, const QString& first, const QString& second) {
+    type(w.field("Answer1"), first);
+    type(w.field("Answer2"), second);
+    QTest::keyClick(&w.field("Answer2"), Qt::Key_Return);
+}
+
+void answerRight(Window1& w) { answer(w, Module1::Ans1s[Module1::N], Module1::Ans2s[Module1::N]); }
+
+void answerWrong(Window1& w) { answer(w, QStringLiteral("99"), QStringLiteral("99")); }
+
+void setSeconds(double seconds) { ticks = qint64(seconds * 60); }
+
+}  // namespace practice
