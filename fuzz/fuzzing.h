@@ -1,0 +1,43 @@
+#pragma once
+// What the fuzz targets share: reading values from the fuzzer's bytes, and a
+// failure that stops the fuzzer with a message.
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace fuzzing {
+
+class Bytes {
+public:
+    Bytes(const uint8_t* data, size_t size) : data_(data), left_(size) {}
+    bool empty() const { return left_ == 0; }
+    uint8_t byte() {
+        if (!left_) return 0;
+        --left_;
+        return *data_++;
+    }
+    double number() {
+        uint64_t bits = 0;
+        for (int i = 0; i < 8; ++i) bits = (bits << 8) | byte();
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    QString rest() {
+        QString text = QString::fromLatin1(reinterpret_cast<const char*>(data_), qsizetype(left_));
+        left_ = 0;
+        return text;
+    }
+
+private:
+    const uint8_t* data_;
+    size_t left_;
+};
+
+[[noreturn]] void fail(const QString& what);
+
+// A QApplication on the offscreen platform, made once.
+void ensureApplication();
+
+}  // namespace fuzzing
