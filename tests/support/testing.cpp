@@ -3,6 +3,7 @@
 #include "platform/Window.h"
 #include "platform/fonts.h"
 #include "platform/numbers.h"
+#include "platform/printing.h"
 #include "platform/seams.h"
 #include "state/Module1.h"
 
@@ -20,6 +21,10 @@ void freshStart(const QString& separator) {
     platform::setToday(nullptr);
     platform::setInstalledFonts(nullptr);
     platform::setWebOpener([](const QString&) {});
+    // A real dialog would wait for a pupil: unless a test says otherwise,
+    // both print dialogs are cancelled.
+    platform::setPrinterDialog([](const platform::PageSetup*) { return std::unique_ptr<platform::PageGraphics>(); });
+    platform::setPageSetupDialog([](platform::PageSetup&) { return false; });
 }
 
 }  // namespace testing
