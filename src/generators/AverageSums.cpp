@@ -14,25 +14,20 @@ namespace {
 using generators::dependent;
 using generators::dividesBoth;
 using generators::drawFirst;
+using generators::drawFirstWithSign;
 using generators::drawSecond;
-using generators::signTest;
+using generators::drawSecondWithSign;
 
 void drawEquation1() {
-    drawFirst(9);
-    if (signTest(0.5)) ai = -ai;
-    Ans1[N] = ai;
-    drawSecond(9);
-    if (signTest(0.5)) ani = -ani;
-    Ans2[N] = ani;
+    Ans1[N] = drawFirstWithSign(9, 0.5);
+    Ans2[N] = drawSecondWithSign(9, 0.5);
 
     // A1 takes no sign test of its own: it follows y's, so a negative A1
     // (one sum in five) always comes with a negative y.
     drawFirst(7);
     if (b < 0.2) ai = -ai;
     A1[N] = ai;
-    drawSecond(7);
-    if (signTest(0.5)) ani = -ani;
-    B1[N] = ani;
+    B1[N] = drawSecondWithSign(7, 0.5);
 
     // B1 moves up until it shares no factor with A1; 6 and 8 need three moves.
     do {

@@ -16,8 +16,10 @@ using generators::constantOf;
 using generators::dependent;
 using generators::dividesBoth;
 using generators::drawFirst;
+using generators::drawFirstWithSign;
 using generators::drawMultiple;
 using generators::drawSecond;
+using generators::drawSecondWithSign;
 using generators::signTest;
 using platform::IsWhole;
 
@@ -36,18 +38,6 @@ bool yTest(double y) {
     return text.endsWith(DecPt + QLatin1String("25")) || text.endsWith(DecPt + QLatin1String("75"));
 }
 
-int firstSigned(int n, double p) {
-    drawFirst(n);
-    if (signTest(p)) ai = -ai;
-    return ai;
-}
-
-int secondSigned(int n, double p) {
-    drawSecond(n);
-    if (signTest(p)) ani = -ani;
-    return ani;
-}
-
 // The first k from 2 to 12 that divides A, B and C to whole quotients, or 0.
 int commonFactor(double A, double B, double C) {
     for (int k = 2; k <= 12; ++k) {
@@ -56,8 +46,9 @@ int commonFactor(double A, double B, double C) {
     return 0;
 }
 
-// Dividing keeps decimal answers; otherwise a coefficient of a whole answer
-// moves up, so that its product stays whole.
+// With two decimal answers the coefficients were drawn as multiples that make
+// both products whole, so the factor is divided out; otherwise the
+// coefficient of a whole answer moves up by 1, which keeps its product whole.
 void breakFactor(double& A, double& B, int k) {
     const double x = Ans1[N];
     const double y = Ans2[N];
@@ -72,8 +63,7 @@ void breakFactor(double& A, double& B, int k) {
 }
 
 void drawAnswers() {
-    drawFirst(14);
-    if (signTest(0.5)) ai = -ai;
+    drawFirstWithSign(14, 0.5);
     g = platform::Rnd();
     if (g < 0.02) a = ai - 0.5;
     else if (g < 0.04) a = ai - 0.8;
@@ -83,8 +73,7 @@ void drawAnswers() {
     else a = ai;
     Ans1[N] = a;
 
-    drawSecond(14);
-    if (signTest(0.5)) ani = -ani;
+    drawSecondWithSign(14, 0.5);
     j = platform::Rnd();
     if (j < 0.05) an = ani - 0.5;
     else if (j < 0.08) an = ani - 0.75;
@@ -111,13 +100,13 @@ void drawEquation1() {
         B1[N] = drawSecond(9);
     } else if (!IsWhole(x)) {
         A1[N] = xTest(x) ? drawMultiple(5, 5) : tWithSign();
-        B1[N] = yTest(y) ? drawMultiple(4, 7) : secondSigned(9, 0.5);
+        B1[N] = yTest(y) ? drawMultiple(4, 7) : drawSecondWithSign(9, 0.5);
     } else if (!IsWhole(y)) {
-        B1[N] = yTest(y) ? drawMultiple(4, 7) : secondSigned(9, 0.5);
+        B1[N] = yTest(y) ? drawMultiple(4, 7) : drawSecondWithSign(9, 0.5);
         A1[N] = tWithSign();
     } else {
         A1[N] = tWithSign();
-        B1[N] = secondSigned(9, 0.5);
+        B1[N] = drawSecondWithSign(9, 0.5);
     }
 
     do {
@@ -134,21 +123,22 @@ void drawEquation2() {
     const double x = Ans1[N];
     const double y = Ans2[N];
     if (!IsWhole(x) && !IsWhole(y)) {
-        A2[N] = xTest(x) ? drawMultiple(5, 5) : firstSigned(9, 0.2);
-        B2[N] = yTest(y) ? drawMultiple(4, 7) : secondSigned(9, 0.2);
+        A2[N] = xTest(x) ? drawMultiple(5, 5) : drawFirstWithSign(9, 0.2);
+        B2[N] = yTest(y) ? drawMultiple(4, 7) : drawSecondWithSign(9, 0.2);
     } else if (!IsWhole(x)) {
-        A2[N] = xTest(x) ? drawMultiple(5, 5) : firstSigned(11, 0.2);
-        B2[N] = secondSigned(9, 0.5);
+        A2[N] = xTest(x) ? drawMultiple(5, 5) : drawFirstWithSign(11, 0.2);
+        B2[N] = drawSecondWithSign(9, 0.5);
     } else if (!IsWhole(y)) {
-        B2[N] = yTest(y) ? drawMultiple(4, 7) : secondSigned(9, 0.2);
-        A2[N] = firstSigned(9, 0.2);
+        B2[N] = yTest(y) ? drawMultiple(4, 7) : drawSecondWithSign(9, 0.2);
+        A2[N] = drawFirstWithSign(9, 0.2);
     } else {
-        A2[N] = firstSigned(9, 0.2);
-        B2[N] = secondSigned(9, 0.2);
+        A2[N] = drawFirstWithSign(9, 0.2);
+        B2[N] = drawSecondWithSign(9, 0.2);
     }
 
-    // A dependent pair moves the coefficient whose product stays whole; a
-    // zero coefficient can result (0x + 13y = 91), never two.
+    // A dependent pair is broken by moving A2 when x is whole, so that the
+    // constant moves by a whole number, else B2. Either can end at 0
+    // (0x + 13y = 91), never both.
     do {
         Con2 = constantOf(A2[N], B2[N], x, y);
         Cue = 0;

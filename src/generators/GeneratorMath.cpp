@@ -20,6 +20,18 @@ int drawSecond(int n) {
     return Module1::ani;
 }
 
+int drawFirstWithSign(int n, double p) {
+    drawFirst(n);
+    if (signTest(p)) Module1::ai = -Module1::ai;
+    return Module1::ai;
+}
+
+int drawSecondWithSign(int n, double p) {
+    drawSecond(n);
+    if (signTest(p)) Module1::ani = -Module1::ani;
+    return Module1::ani;
+}
+
 int drawMultiple(int factor, int n) {
     Module1::b = platform::Rnd() * n + 1;
     return factor * int(platform::Round(Module1::b));

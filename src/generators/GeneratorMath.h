@@ -12,12 +12,17 @@ namespace generators {
 int drawFirst(int n);
 int drawSecond(int n);
 
+// draw(n) with sign p: a further random number below p makes the value
+// negative. Kept in ai or ani with its sign, and returned.
+int drawFirstWithSign(int n, double p);
+int drawSecondWithSign(int n, double p);
+
 // A positive multiple of `factor`: factor × draw(n), the raw draw kept in
 // Module1::b.
 int drawMultiple(int factor, int n);
 
 // A sign test: takes a random number into Module1::b and says whether it is
-// below p, which makes the value just drawn negative.
+// below p.
 bool signTest(double p);
 
 // Whether A/k and B/k are both whole. The quotients are left in Module1::d,

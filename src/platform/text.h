@@ -1,6 +1,7 @@
 #pragma once
 // Text helpers with the program's rules.
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 

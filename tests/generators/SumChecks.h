@@ -180,8 +180,8 @@ inline QString pairKey() {
     return Eq1[N] < Eq2[N] ? Eq1[N] + QChar(u'|') + Eq2[N] : Eq2[N] + QChar(u'|') + Eq1[N];
 }
 
-// Whether k from 2 to `largest` divides all of the given values (whole
-// hundredths) to whole quotients.
+// The first k from 2 to `largest` that divides every value to a whole
+// quotient, or 0. The values must have at most two decimals.
 inline int sharedFactor(std::initializer_list<double> values, int largest) {
     for (int k = 2; k <= largest; ++k) {
         bool all = true;

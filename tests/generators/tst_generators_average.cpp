@@ -126,4 +126,4 @@ void AverageSumsTest::runsOf200() {
 }
 
 QTEST_GUILESS_MAIN(AverageSumsTest)
-#include "tst_averagesums.moc"
+#include "tst_generators_average.moc"

@@ -120,7 +120,8 @@ void EquationRulesTest::repeats() {
 namespace {
 
 // Stand-ins for a generator's two steps: equation 1 is x + y = 2 on its first
-// draw and x + 2y = 3 afterwards; equation 2 is always 2x + y = 3.
+// draw and x + 2y = 3 afterwards; equation 2 is 2x + y = 3, until so many
+// draws have been made that a generator without a bound would never end.
 int equation1Draws = 0;
 int equation2Draws = 0;
 
@@ -136,8 +137,8 @@ void fakeEquation1() {
 void fakeEquation2() {
     using namespace Module1;
     A2[N] = 2;
-    B2[N] = 1;
-    Con2 = 3;
+    B2[N] = equation2Draws < 10 * generators::RedrawsBeforeFreshSum ? 1 : 3;
+    Con2 = A2[N] + B2[N];
     ++equation2Draws;
 }
 
@@ -164,4 +165,4 @@ void EquationRulesTest::endsWhenNoNewEquation2IsLeft() {
 }
 
 QTEST_GUILESS_MAIN(EquationRulesTest)
-#include "tst_equationrules.moc"
+#include "tst_generators_rules.moc"

@@ -87,8 +87,8 @@ void ChallengingSumsTest::knownSums_data() {
         {"both decimal: 3 divides 30, 12 and 105 and is divided out",
          answers(3, 0.03, 4, 0.06, 5, whole).draw(6, 5).draw(3, 7).draw(1, 5).draw(2, 7),
          {2.2, 3.25, 10, 4, 5, 8, 35, 37, "10", "+4", "5", "+8", "10x + 4y = 35", "5x + 8y = 37"}},
-        {"both whole: factor 2 raises B1",
-         answers(1, whole, 2, whole, 4, whole).sign(false).draw(6, 9).sign(false).draw(3, 9).sign(false)
+        {"both whole and f exactly 0.1: A1 whole; factor 2 raises B1",
+         answers(1, whole, 2, whole, 4, 0.1).sign(false).draw(6, 9).sign(false).draw(3, 9).sign(false)
              .draw(5, 9).sign(true),
          {1, 2, 4, 7, 3, -5, 18, -7, "4", "+7", "3", "-5", "4x + 7y = 18", "3x - 5y = -7"}},
         {"y in quarters: B drawn first, factor 2 raises A1",
@@ -106,8 +106,8 @@ void ChallengingSumsTest::knownSums_data() {
         {"without noise 15 times -8.2 plus 9 times 13 shows the factor 3",
          answers(-8, 0.09, 13, whole, 5, whole).draw(3, 5).draw(9, 9).sign(false).draw(1, 5).draw(3, 9).sign(false),
          {-8.2, 13, 15, 10, 5, 3, 7, -2, "15", "+10", "5", "+3", "15x + 10y = 7", "5x + 3y = -2"}},
-        {"x in halves fails the x-test; A2 from 1 to 12; constant in halves",
-         answers(3, 0.01, 2, whole, 3, whole).sign(false).draw(4, 9).sign(false).draw(12, 11).sign(false)
+        {"x in halves fails the x-test, f below 0.1 gives no tenths; A2 from 1 to 12",
+         answers(3, 0.01, 2, whole, 3, 0.05).sign(false).draw(4, 9).sign(false).draw(12, 11).sign(false)
              .draw(1, 9).sign(true),
          {2.5, 2, 3, 4, 12, -1, 15.5, 28, "3", "+4", "12", "-1", "3x + 4y = 15.5", "12x - y = 28"}},
         {"both in halves: dependent B2 rises, then 2 is divided out",
@@ -238,4 +238,4 @@ void ChallengingSumsTest::soak() {
 }
 
 QTEST_GUILESS_MAIN(ChallengingSumsTest)
-#include "tst_challengingsums.moc"
+#include "tst_generators_challenging.moc"
