@@ -40,7 +40,7 @@ void Canvas::DrawString(const QString& text, int x, int y, int wrapWidth) {
     int baseline = y;
     for (const QString& line : lines) {
         painter.drawText(QPoint(x, baseline), line);
-        baseline += lineHeight(font);
+        baseline += lineHeight(font, fontName_);
     }
     update();
 }

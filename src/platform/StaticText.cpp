@@ -14,6 +14,7 @@ StaticText::StaticText(QWidget* parent) : QWidget(parent), Control(this) {
 void StaticText::applyDesign(const ControlSpec& spec) {
     Control::applyDesign(spec);
     setFont(screenFont(spec.fontName, spec.fontSize, spec.style));
+    designedFont_ = spec.fontName;
     text_ = spec.text;
     color_ = spec.textColor.value_or(QColor(Qt::black));
     align_ = spec.align == Align::Default ? Align::Left : spec.align;
@@ -89,7 +90,7 @@ QStringList wrapLines(const QString& text, const QFont& font, double width, bool
 
 QStringList StaticText::shownLines() const {
     QStringList lines = wrapLines(text_, font(), width(), multiline_);
-    const int fit = std::max(1, height() / lineHeight(font()));
+    const int fit = std::max(1, height() / lineHeight(font(), designedFont_));
     while (lines.size() > fit) lines.removeLast();
     return lines;
 }
@@ -99,7 +100,7 @@ void StaticText::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     painter.setPen(color_);
     const QFontMetricsF metrics(font());
-    const int step = lineHeight(font());
+    const int step = lineHeight(font(), designedFont_);
     double baseline = QFontMetrics(font()).ascent();
     for (const QString& line : shownLines()) {
         double x = 0;

@@ -40,6 +40,7 @@ protected:
 private:
     QString text_;
     QColor color_ = Qt::black;
+    QString designedFont_;
     Align align_ = Align::Left;
     bool multiline_ = false;
 };

@@ -46,7 +46,9 @@ QFont screenFont(const QString& designedName, int size, TextStyle style) {
     return font;
 }
 
-int lineHeight(const QFont& font) {
+int lineHeight(const QFont& font, const QString& designedName) {
+    if (designedName.compare(QStringLiteral("Helvetica"), Qt::CaseInsensitive) == 0)
+        return font.pixelSize() + 1;
     const QFontMetrics metrics(font);
     return metrics.ascent() + metrics.descent();
 }

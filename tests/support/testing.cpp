@@ -1,5 +1,7 @@
 #include "support/testing.h"
 
+#include <QCoreApplication>
+
 #include "platform/Window.h"
 #include "platform/fonts.h"
 #include "platform/numbers.h"
@@ -9,7 +11,21 @@
 
 namespace testing {
 
+namespace {
+
+// Windows the last test left open are deleted while the application still
+// exists, so the leak checker sees nothing of them.
+void discardAtExit() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    qAddPostRoutine([] { platform::Windows::discardAll(); });
+}
+
+}  // namespace
+
 void freshStart(const QString& separator) {
+    discardAtExit();
     platform::loadProgramFonts();
     platform::Windows::discardAll();
     platform::setQuitAction([](int) {});

@@ -1,0 +1,23 @@
+#pragma once
+// The about window: the program's icon, name and version, and a link to its
+// web address that turns red under the pointer and opens in the browser.
+#include "platform/Window.h"
+
+class AboutBox : public platform::WindowOf<AboutBox> {
+    Q_OBJECT
+
+public:
+    static platform::WindowSpec design();
+    static std::vector<platform::ControlSpec> controls();
+    static const platform::Handlers<AboutBox>& handlers();
+
+    // The address the link shows and opens, and the version text.
+    static QString webAddress();
+    static QString versionText();
+
+    void PushButton1_Action();
+    void StaticText2_MouseEnter();
+    void StaticText2_MouseExit();
+    bool StaticText2_MouseDown(int x, int y);
+    void StaticText2_MouseUp(int x, int y);
+};

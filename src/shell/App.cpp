@@ -1,0 +1,117 @@
+#include "shell/App.h"
+
+#include "platform/menus.h"
+#include "platform/text.h"
+#include "practice/Window1.h"
+#include "shell/AboutBox.h"
+#include "shell/PrintCommands.h"
+#include "state/Module1.h"
+
+#include <QAction>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<App>& registered() {
+    static std::unique_ptr<App> app;
+    return app;
+}
+
+}  // namespace
+
+App& App::instance() {
+    if (!registered()) qFatal("App: the start-up has not made the application object yet");
+    return *registered();
+}
+
+App& App::create() {
+    if (!registered()) registered().reset(new App());
+    return *registered();
+}
+
+void App::setMenuBar(platform::MenuBar& menuBar) {
+    menuBar_ = &menuBar;
+    menuBar.setEnablingHandler([] { App::instance().Event_EnableMenuItems(); });
+}
+
+void App::makeUsable(const char* itemName) {
+    if (QAction* item = menuBar_->item(QString::fromLatin1(itemName))) item->setEnabled(true);
+}
+
+void App::Event_EnableMenuItems() {
+    makeUsable("FilePageSetup");
+    makeUsable("FileQuit");
+    makeUsable("AppleAbout");
+
+    // The practice window lives for the whole run; it is missing only once the
+    // program is quitting, and the rules must not bring it back then.
+    Window1* practice = Window1::existing();
+    if (!practice) return;
+
+    // TODO(two-player): Print also needs Window2's OKButton1 and OKButton2
+    // hidden; that test (which makes Window2, hidden, on first use) goes last.
+    if (Module1::N != 0 && !practice->button("OKButton").Visible()) makeUsable("FilePrint");
+
+    const platform::PushButton& help = practice->button("HelpButton");
+    if (platform::TextEquals(help.Caption(), QStringLiteral("Teach Me")) && help.Enabled() && practice->isVisible())
+        makeUsable("Teach");
+    if (platform::TextEquals(help.Caption(), QStringLiteral("Help Me")) && help.Enabled()) makeUsable("Help");
+    if (practice->button("GuideButton").Enabled()) makeUsable("Guide");
+    if (practice->button("ContinueButton").Visible()) makeUsable("Cont");
+}
+
+bool App::_AppleAbout_Action() {
+    AboutBox::instance().Show();
+    return false;
+}
+
+bool App::_FileQuit_Action() { return false; }
+
+bool App::_FilePrint_Action() {
+    if (Module1::Que == 0) {
+        // The Print button may be disabled after an earlier report; the command
+        // prints anyway and leaves the button disabled, whatever the pupil
+        // chose in the printer dialog.
+        platform::PushButton& print = Window1::instance().button("PrintButton");
+        print.SetEnabled(true);
+        print.Push();
+        print.SetEnabled(false);
+    }
+    // TODO(two-player): otherwise the same with Window2's PrintButton.
+    return false;
+}
+
+bool App::_FilePageSetup_Action() {
+    shell::choosePageSetup();
+    return false;
+}
+
+bool App::_Continue_Action() {
+    Window1::instance().button("ContinueButton").Push();
+    return false;
+}
+
+bool App::_Help_Action() {
+    Window1::instance().button("HelpButton").Push();
+    return false;
+}
+
+bool App::_Info_Action() {
+    Window1::instance().button("InfoButton").Push();
+    return false;
+}
+
+bool App::_ProgHelp_Action() {
+    // TODO(help): MainHelp::instance().Show() once the program's help window exists.
+    return false;
+}
+
+bool App::_Teach_Action() {
+    Window1::instance().button("HelpButton").Push();
+    return false;
+}
+
+bool App::_Guide_Action() {
+    Window1::instance().button("GuideButton").Push();
+    return false;
+}

@@ -1,0 +1,175 @@
+// Start-up and the menu commands: the program opens with the practice window
+// alone, under the menu bar File, Activity, Help, and every menu command
+// reaches its handler, which pushes the practice window's button that does
+// the same job or opens its window.
+#include "platform/Window.h"
+#include "platform/printing.h"
+#include "platform/seams.h"
+#include "practice/Window1.h"
+#include "shell/Menu.h"
+#include "shell/Startup.h"
+#include "state/Module1.h"
+#include "support/shellfixture.h"
+#include "support/testing.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+using testing::Practice;
+
+Q_DECLARE_METATYPE(testing::Practice)
+
+namespace {
+
+// What a command did: the practice window's buttons it pushed, the windows it
+// opened and whether the page-setup dialog came up.
+struct Effects {
+    QStringList seen;
+
+    void watch(Window1& practice) {
+        for (const char* name : {"PrintButton", "ContinueButton", "HelpButton", "InfoButton", "GuideButton"}) {
+            const QString button = QString::fromLatin1(name);
+            practice.button(button).Action = [this, button] { seen << QStringLiteral("pushed ") + button; };
+        }
+        platform::setPageSetupDialog([this](platform::PageSetup&) {
+            seen << QStringLiteral("page setup dialog");
+            return false;
+        });
+    }
+
+    QStringList withOpenedWindows() const {
+        QStringList all = seen;
+        for (platform::Window* window : platform::Windows::open())
+            if (window->objectName() != QLatin1String("Window1")) all << QStringLiteral("opened ") + window->objectName();
+        return all;
+    }
+};
+
+QStringList shownItems(QMenu* menu) {
+    QStringList items;
+    for (QAction* item : menu->actions()) {
+        QString row = item->isSeparator() ? QStringLiteral("-") : item->text();
+        if (!item->shortcut().isEmpty()) row += QStringLiteral("  ") + item->shortcut().toString();
+        items << row;
+    }
+    return items;
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { testing::startProgram(); }
+    // No test may leave a real page-setup dialog behind, nor a hook that
+    // outlives its test.
+    void cleanup() { platform::setPageSetupDialog([](platform::PageSetup&) { return false; }); }
+    void cleanupTestCase() {
+        platform::Windows::discardAll();
+        shell::ShutDown();
+    }
+
+    void onlyThePracticeWindowIsOpen();
+    void menusShowTheirItems_data();
+    void menusShowTheirItems();
+    void everyCommandReachesItsHandler_data();
+    void everyCommandReachesItsHandler();
+    void printCommandLeavesPrintButtonDisabled_data();
+    void printCommandLeavesPrintButtonDisabled();
+};
+
+void StartupTest::onlyThePracticeWindowIsOpen() {
+    const auto open = platform::Windows::open();
+    QCOMPARE(open.size(), std::size_t(1));
+    Window1* practice = Window1::existing();
+    QVERIFY(practice);
+    QCOMPARE(open.front(), practice);
+    QVERIFY(practice->isVisible());
+
+    // The menu bar existed before the window was built, so the window shows it.
+    QMenuBar* bar = practice->menuBar();
+    QVERIFY(bar);
+    QVERIFY(bar->isVisible());
+    QStringList titles;
+    for (QAction* title : bar->actions()) titles << title->text();
+    QCOMPARE(titles, (QStringList{"File", "Activity", "Help"}));
+}
+
+void StartupTest::menusShowTheirItems_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("File") << "UntitledMenu2" << QStringList{"Page Setup...", "Print...  Ctrl+P", "Quit  Ctrl+Q"};
+    QTest::newRow("Activity") << "Activity"
+                              << QStringList{"Info...  Ctrl+I", "-", "Teach Me (Tutorial)...  Ctrl+T", "-",
+                                             "Guide Me...  Ctrl+G", "Help Me...  Ctrl+H",
+                                             "Continue (Next Sum)...  Ctrl+N"};
+    QTest::newRow("Help") << "HelpMenu" << QStringList{"Tandrel Help...  Ctrl+?", "About Tandrel..."};
+}
+
+void StartupTest::menusShowTheirItems() {
+    QFETCH(QString, menu);
+    QFETCH(QStringList, items);
+    QMenu* shown = Menu::instance().menu(menu);
+    QVERIFY(shown);
+    QCOMPARE(shownItems(shown), items);
+}
+
+void StartupTest::everyCommandReachesItsHandler_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<Practice>("state");
+    QTest::addColumn<QStringList>("effects");
+    QTest::newRow("Info...") << "Info" << Practice::BeforeFirstSum << QStringList{"pushed InfoButton"};
+    QTest::newRow("Teach Me (Tutorial)...") << "Teach" << Practice::BeforeFirstSum << QStringList{"pushed HelpButton"};
+    QTest::newRow("Help Me...") << "Help" << Practice::AwaitingAnswers << QStringList{"pushed HelpButton"};
+    QTest::newRow("Guide Me...") << "Guide" << Practice::AwaitingAnswers << QStringList{"pushed GuideButton"};
+    QTest::newRow("Continue (Next Sum)...") << "Cont" << Practice::Marked << QStringList{"pushed ContinueButton"};
+    QTest::newRow("Print...") << "FilePrint" << Practice::Marked << QStringList{"pushed PrintButton"};
+    QTest::newRow("Page Setup...") << "FilePageSetup" << Practice::BeforeFirstSum << QStringList{"page setup dialog"};
+    QTest::newRow("About Tandrel...") << "AppleAbout" << Practice::BeforeFirstSum << QStringList{"opened AboutBox"};
+    // Quit does nothing itself: the program's quit asks the practice window to
+    // close, which it refuses with the quit dialog.
+    QTest::newRow("Quit") << "FileQuit" << Practice::BeforeFirstSum << QStringList{"opened QuitDialogBox2"};
+}
+
+void StartupTest::everyCommandReachesItsHandler() {
+    QFETCH(QString, item);
+    QFETCH(Practice, state);
+    QFETCH(QStringList, effects);
+    testing::putPracticeInto(state);
+    Effects seen;
+    seen.watch(Window1::instance());
+    Menu::instance().choose(item);
+    QCOMPARE(seen.withOpenedWindows(), effects);
+    QVERIFY(Window1::existing());
+}
+
+void StartupTest::printCommandLeavesPrintButtonDisabled_data() {
+    QTest::addColumn<Practice>("state");
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("report printed") << Practice::Marked << false;
+    QTest::newRow("printer dialog cancelled") << Practice::Marked << true;
+    QTest::newRow("printed again after a report") << Practice::ReportPrinted << false;
+}
+
+void StartupTest::printCommandLeavesPrintButtonDisabled() {
+    QFETCH(Practice, state);
+    QFETCH(bool, cancelled);
+    testing::putPracticeInto(state);
+    platform::PushButton& print = Window1::instance().button("PrintButton");
+    // The button's own Action leaves it enabled after a cancel and disabled
+    // after printing.
+    int pushes = 0;
+    print.Action = [&] {
+        ++pushes;
+        print.SetEnabled(cancelled);
+    };
+    Menu::instance().choose("FilePrint");
+    QCOMPARE(pushes, 1);
+    QVERIFY(!print.Enabled());
+}
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
