@@ -1,0 +1,250 @@
+// A pupil who presses anything in any order. From the real start-up, random
+// clicks on visible, enabled controls of the open windows, random menu
+// commands and random keys into the focused field, with the random numbers,
+// the clock and the printer scripted. After every event the program must
+// still be whole: no sum beyond 200, no array index out of range, no negative
+// points, percentages between 0 and 100, at most six awards and bombs, no
+// ASCII minus in an equation on screen, one window of each class, and an
+// answer within a second.
+//
+// A failing seed is printed; replay it with
+//   TANDREL_MONKEY_SEED=<seed> TANDREL_MONKEY_EVENTS=<n> build/bin/tst_monkey
+#include "platform/Window.h"
+#include "platform/menus.h"
+#include "platform/numbers.h"
+#include "platform/printing.h"
+#include "platform/printrecorder.h"
+#include "platform/seams.h"
+#include "state/Module1.h"
+#include "support/shellfixture.h"
+#include "support/testing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+
+using namespace platform;
+
+namespace {
+
+struct Monkey {
+    explicit Monkey(quint32 seed) : random(seed) {}
+
+    QRandomGenerator random;
+    qint64 ticks = 3600 * 60;
+    QString problem;
+
+    int below(int n) { return n <= 0 ? 0 : int(random.bounded(n)); }
+
+    // The outside world, scripted from the seed.
+    void script() {
+        platform::setRandomSource([this] { return random.generateDouble(); });
+        platform::setTicks([this] { return ticks; });
+        platform::setPrinterDialog([this](const PageSetup*) -> std::unique_ptr<PageGraphics> {
+            if (below(3) != 0) return nullptr;  // the pupil cancels
+            auto record = std::make_shared<PrintRecord>();
+            return std::make_unique<RecordingGraphics>(record, 595, 842 - below(2) * 300);
+        });
+        platform::setPageSetupDialog([this](PageSetup&) { return below(2) == 0; });
+    }
+
+    std::vector<Window*> shownWindows() {
+        std::vector<Window*> shown;
+        for (Window* w : Windows::open())
+            if (w->isVisible()) shown.push_back(w);
+        return shown;
+    }
+
+    // Some controls end a run or close its practice for good; a pupil who
+    // presses everything still mostly goes on practising.
+    bool reluctant(const QString& window, const QString& control) {
+        const bool ends = control == QStringLiteral("Quit1") || control == QStringLiteral("PrintButton") ||
+                          (window == QStringLiteral("Window2") && control == QStringLiteral("PushButton2"));
+        return ends && below(8) != 0;
+    }
+
+    QString clickControl(bool buttonsOnly) {
+        const auto windows = shownWindows();
+        if (windows.empty()) return {};
+        Window* w = windows[std::size_t(below(int(windows.size())))];
+        std::vector<Control*> candidates;
+        for (Control* c : w->controls_in_order())
+            if (c->widget()->isVisible() && c->Enabled() && c->takesMouse() &&
+                (!buttonsOnly || dynamic_cast<PushButton*>(c)) && !reluctant(w->objectName(), c->name()))
+                candidates.push_back(c);
+        if (candidates.empty() || below(10) == 0) {
+            QTest::mouseClick(w->surface(), Qt::LeftButton, {}, QPoint(below(w->surface()->width()), below(w->surface()->height())));
+            return QStringLiteral("click %1 background").arg(w->objectName());
+        }
+        Control* c = candidates[std::size_t(below(int(candidates.size())))];
+        const QString name = c->name();
+        const QString where = w->objectName();
+        if (below(4) == 0) QTest::mouseMove(c->widget());  // a hover alone
+        else QTest::mouseClick(c->widget(), Qt::LeftButton);
+        return QStringLiteral("click %1 %2").arg(where, name);
+    }
+
+    QString chooseMenu() {
+        MenuBar* bar = MenuBar::current();
+        if (!bar) return {};
+        QStringList names;
+        for (QMenu* menu : bar->menusInOrder())
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator()) names << action->objectName();
+        const QString name = names.at(below(int(names.size())));
+        if ((name == QStringLiteral("FileQuit") || name == QStringLiteral("FilePrint")) && below(4) != 0) return {};
+        bar->choose(name);
+        return QStringLiteral("menu %1").arg(name);
+    }
+
+    // A field of a shown window, clicked into as a pupil does before typing.
+    QWidget* someField() {
+        std::vector<TextField*> fields;
+        for (Window* w : shownWindows())
+            for (Control* c : w->controls_in_order())
+                if (auto* f = dynamic_cast<TextField*>(c); f && f->isVisible() && f->isEnabled()) fields.push_back(f);
+        if (fields.empty()) return nullptr;
+        TextField* f = fields[std::size_t(below(int(fields.size())))];
+        f->window()->activateWindow();
+        QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(below(f->width()), f->height() / 2));
+        return f;
+    }
+
+    QString typeKey() {
+        QWidget* target = below(4) == 0 ? someField() : QApplication::focusWidget();
+        if (!target) target = QApplication::activeWindow();
+        if (!target) return {};
+        static const QList<Qt::Key> control = {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Left,
+                                               Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Delete};
+        static const QString printable = QStringLiteral("0123456789012345678901234567890123456789..,,+-+-xyzabcdefgAZ ");
+        if (below(5) == 0) {
+            const Qt::Key key = control.at(below(int(control.size())));
+            QTest::keyClick(target, key, below(8) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+            return QStringLiteral("key %1").arg(int(key));
+        }
+        const QChar c = printable.at(below(int(printable.size())));
+        QTest::keyClick(target, c.toLatin1());
+        return QStringLiteral("type %1").arg(c);
+    }
+
+    QString event() {
+        ticks += 60 * below(40);  // up to 40 seconds between events
+        const int kind = below(100);
+        QString done;
+        if (kind < 30) done = clickControl(true);
+        else if (kind < 45) done = clickControl(false);
+        else if (kind < 52) done = chooseMenu();
+        else done = typeKey();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return done;
+    }
+
+    static double number(Window* w, const char* label) {
+        Control* c = w->find(QString::fromLatin1(label));
+        auto* text = dynamic_cast<StaticText*>(c);
+        return text ? platform::Val(text->Text()) : 0;
+    }
+
+    // What must hold after every event; the first thing that does not.
+    QString check() {
+        if (Module1::N > 200) return QStringLiteral("sum number %1").arg(Module1::N);
+        if (Module1::indexFaults() != 0) return QStringLiteral("a per-sum array index out of range");
+        if (Module1::SBoard < 0) return QStringLiteral("negative points %1").arg(Module1::SBoard);
+        if (Module1::score1 < 0 || Module1::score1 > 100) return QStringLiteral("percentage %1").arg(Module1::score1);
+        if (Module1::NAwards < 0 || Module1::NAwards > 6) return QStringLiteral("%1 awards").arg(Module1::NAwards);
+        if (Module1::NBombs < 0 || Module1::NBombs > 6) return QStringLiteral("%1 bombs").arg(Module1::NBombs);
+        QSet<QString> classes;
+        for (Window* w : Windows::open()) {
+            if (classes.contains(w->objectName())) return QStringLiteral("two windows of class %1").arg(w->objectName());
+            classes.insert(w->objectName());
+            for (Control* c : w->controls_in_order()) {
+                auto* text = dynamic_cast<StaticText*>(c);
+                if (text && c->name().startsWith(QStringLiteral("EquationField")) && text->Text().contains(u'-'))
+                    return QStringLiteral("ASCII minus on screen in %1: %2").arg(c->name(), text->Text());
+                if (text && c->name().startsWith(QStringLiteral("EqText")) && text->Text().contains(u'-'))
+                    return QStringLiteral("ASCII minus on screen in %1: %2").arg(c->name(), text->Text());
+            }
+            for (const char* score : {"ScoreText", "ScoreText1", "ScoreText2"})
+                if (number(w, score) < 0) return QStringLiteral("negative points in %1").arg(QLatin1String(score));
+        }
+        QSet<QString> visible;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || top->objectName().isEmpty()) continue;
+            if (visible.contains(top->objectName())) return QStringLiteral("two shown windows %1").arg(top->objectName());
+            visible.insert(top->objectName());
+        }
+        return {};
+    }
+};
+
+int envOr(const char* name, int fallback) {
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+}  // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void run_data();
+    void run();
+};
+
+void MonkeyTest::run_data() {
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("events");
+    const int events = envOr("TANDREL_MONKEY_EVENTS", 5000);
+    if (qEnvironmentVariableIsSet("TANDREL_MONKEY_SEED")) {
+        QTest::newRow("replay") << quint32(envOr("TANDREL_MONKEY_SEED", 1)) << events;
+        return;
+    }
+    for (const quint32 seed : {11u, 2024u, 90210u, 314159u}) QTest::addRow("seed %u", seed) << seed << events;
+}
+
+void MonkeyTest::run() {
+    QFETCH(quint32, seed);
+    QFETCH(int, events);
+    Monkey monkey(seed);
+    testing::startProgram();
+    monkey.script();
+    QElapsedTimer clock;
+    QStringList recent;
+    QSet<QString> windowsSeen;
+    int restarts = 0, mostSums = 0;
+    for (int i = 0; i < events; ++i) {
+        if (Windows::open().empty()) {
+            // The pupil quit; the program is started again, from scratch.
+            testing::startProgram();
+            monkey.script();
+            ++restarts;
+        }
+        for (Window* w : Windows::open()) windowsSeen.insert(w->objectName());
+        mostSums = std::max(mostSums, Module1::N);
+        clock.start();
+        const QString done = monkey.event();
+        const qint64 ms = clock.elapsed();
+        recent << done;
+        if (recent.size() > 12) recent.removeFirst();
+        QString problem = monkey.check();
+        if (problem.isEmpty() && ms > 1000) problem = QStringLiteral("no answer for %1 ms").arg(ms);
+        if (!problem.isEmpty()) {
+            qWarning("monkey seed %u failed after event %d: %s", seed, i, qPrintable(problem));
+            qWarning("last events: %s", qPrintable(recent.join(QStringLiteral(" | "))));
+            QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3").arg(seed).arg(i).arg(problem)));
+        }
+    }
+    QStringList seen = windowsSeen.values();
+    seen.sort();
+    qInfo("seed %u: %d events, %d restarts, up to %d sums, windows %s", seed, events, restarts, mostSums,
+          qPrintable(seen.join(u' ')));
+}
+
+QTEST_MAIN(MonkeyTest)
+#include "tst_monkey.moc"
