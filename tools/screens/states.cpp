@@ -5,6 +5,7 @@
 #include "platform/seams.h"
 #include "practice/Window1.h"
 #include "state/Module1.h"
+#include "twoplayer/Window2.h"
 
 #include <QTest>
 
@@ -28,6 +29,39 @@ Window1& practiceWithSum() {
     w.field("ClassField").SetText(QStringLiteral("3B"));
     w.button("StartButton").Push();
     return w;
+}
+
+// The two-player window as "2 Players" opens it, Player 2 typing a name.
+Window2& twoPlayersAtEntry() {
+    Window1& practice = Window1::instance();
+    QTest::mouseClick(&practice.radio("RadioButton2"), Qt::LeftButton);
+    QTest::keyClicks(&practice.field("NameField"), QStringLiteral("Ada Lovelace"));
+    practice.field("ClassField").SetText(QStringLiteral("3B"));
+    practice.button("PushButton1").Push();
+    Window2& w = Window2::instance();
+    // The focus highlight follows focus events, which come once the window is active.
+    if (!QTest::qWaitForWindowActive(&w)) qWarning("the two-player window did not become active");
+    QTest::keyClicks(&w.field("NameField2"), QStringLiteral("Charles"));
+    return w;
+}
+
+Window1& keyedInEntry() {
+    Window1& w = Window1::instance();
+    QTest::mouseClick(&w.radio("RadioButton3"), Qt::LeftButton);
+    QTest::keyClicks(&w.field("NameField"), QStringLiteral("Ada"));
+    w.button("StartButton").Push();
+    return w;
+}
+
+// Types over each field as the pupil would: the field's text selected, then
+// the new one key by key.
+void typeOver(Window1& w, const std::vector<std::pair<const char*, const char*>>& entries) {
+    for (const auto& [name, text] : entries) {
+        platform::TextField& field = w.field(name);
+        field.SetFocus();
+        field.selectAll();
+        QTest::keyClicks(&field, QString::fromLatin1(text));
+    }
 }
 
 }  // namespace
@@ -60,6 +94,36 @@ const std::vector<State>& states() {
              QTest::mouseClick(&w.radio("RadioButton3"), Qt::LeftButton);
              QTest::keyClicks(&w.field("NameField"), QStringLiteral("Ada"));
              w.button("StartButton").Push();
+             return static_cast<QWidget*>(&w);
+         }},
+        {QStringLiteral("window1-keyed-sum"),
+         [] {
+             Window1& w = keyedInEntry();
+             typeOver(w, {{"EditField9", "b"}, {"EditField8", "a"}, {"EditField2", "2"}, {"EditField3", "-3"},
+                          {"EditField4", "-4"}, {"EditField5", "1"}, {"EditField6", "1"}, {"EditField7", "3"}});
+             QTest::keyClick(&w.field("EditField7"), Qt::Key_Return);
+             QTest::keyClicks(&w.field("Answer1"), QStringLiteral("1"));
+             return static_cast<QWidget*>(&w);
+         }},
+        {QStringLiteral("window1-entry-refused"),
+         [] {
+             Window1& w = keyedInEntry();
+             typeOver(w, {{"EditField2", "2"}, {"EditField3", "4"}, {"EditField4", "6"}, {"EditField5", "1"},
+                          {"EditField6", "2"}, {"EditField7", "3"}});
+             QTest::keyClick(&w.field("EditField7"), Qt::Key_Return);
+             return static_cast<QWidget*>(&w);
+         }},
+        {QStringLiteral("window2-entry"), [] { return static_cast<QWidget*>(&twoPlayersAtEntry()); }},
+        {QStringLiteral("window2-play"),
+         [] {
+             // Player 1 has marked a sum, one answer right; Player 2 is typing.
+             Window2& w = twoPlayersAtEntry();
+             w.button("PushButton5").Push();
+             w.button("StartButton").Push();
+             w.field("Answer1").SetText(Module1::Ans1s[1]);
+             w.field("Answer1a").SetText(QStringLiteral("99"));
+             w.button("OKButton1").Push();
+             QTest::keyClicks(&w.field("Answer2"), QStringLiteral("3"));
              return static_cast<QWidget*>(&w);
          }},
     };

@@ -1,0 +1,128 @@
+// A player's OK: checking and marking the player's sum, then the player's
+// scoreboard, percentage and message, and the hand-over of the keyboard to
+// the other player.
+#include "twoplayer/Window2.h"
+
+#include "platform/numbers.h"
+#include "platform/seams.h"
+#include "practice/AnswerRules.h"
+#include "state/Module1.h"
+#include "twoplayer/Window2Panels.h"
+
+using namespace twoplayer;
+
+namespace {
+
+const char* const kBothRight[] = {
+    "Congratulations! They're both correct!",
+    "Good! You've got them right!",
+    "Yes! Those are the correct answers.",
+    "You're right! Excellent!",
+    "You're absolutely right!",
+    "Great! Your answers are correct!",
+};
+
+const char* const kBothWrong[] = {
+    "Uh-oh. You're wrong. Answers: ",
+    "Sorry, wrong answers. Answers: ",
+    "Wrong. The correct answers are: ",
+    "Oh no! The answers are: ",
+    "You're wrong.  Answers: ",
+    "Check carefully!  Correct answers: ",
+};
+
+// Rows 1 to 5 by number; any other number takes row 6.
+QString row(const char* const (&texts)[6], int r) { return QString::fromUtf8(texts[r >= 1 && r <= 5 ? r - 1 : 5]); }
+
+}  // namespace
+
+void Window2::OKButton1_Action() { markFor(1); }
+void Window2::OKButton2_Action() { markFor(2); }
+
+void Window2::markFor(int player) {
+    const Panel& p = panel(player);
+    const Panel& other = panel(otherPlayer(player));
+    // The player's own sum: the other player may have been served a later
+    // one since, so Module1::N is not this sum's number.
+    const int i = sumNumbers(player)[served(player)];
+
+    Module1::Y1 = field(p.answerX).Text();
+    Module1::Y2 = field(p.answerY).Text();
+    if (Module1::Y1.isEmpty() || Module1::Y2.isEmpty()) {
+        if (Module1::Y2.isEmpty()) field(p.answerY).SetFocus();
+        if (Module1::Y1.isEmpty()) field(p.answerX).SetFocus();
+        label(p.message).SetTextColor(240, 130, 180);
+        label(p.message).SetText(QStringLiteral("Please key in both answers."));
+        Refresh();
+        return;
+    }
+
+    Module1::Y1 = answers::normalised(Module1::Y1);
+    Module1::Y2 = answers::normalised(Module1::Y2);
+    Module1::Y1a[i] = Module1::Y1;
+    Module1::Y2a[i] = Module1::Y2;
+    // A text that is not a well-formed number ("1 2", "1.5.7", "12-", or
+    // nothing left after a lone "+") is wrong, whatever number it starts with.
+    const bool right1 = answers::isRight(Module1::Y1, Module1::Ans1s[i]);
+    const bool right2 = answers::isRight(Module1::Y2, Module1::Ans2s[i]);
+
+    button(p.okButton).SetVisible(false);
+    field(p.answerX).SetEnabled(false);
+    field(p.answerY).SetEnabled(false);
+    if (!button(other.okButton).Visible()) button("PrintButton").SetVisible(true);
+    if (Module1::flag2 == 1) {
+        // No sum may be added to a printed report.
+        button("ContinueButton1").SetVisible(false);
+        button("ContinueButton2").SetVisible(false);
+    } else {
+        button(p.continueButton).SetVisible(true);
+    }
+
+    Module1::r1[i] = right1 ? Module1::Tik : Module1::Cros;
+    Module1::r2[i] = right2 ? Module1::Tik : Module1::Cros;
+    if (right1 && right2) {
+        Module1::RorW = QStringLiteral("correct");
+        sumsRightOf(player) += 1;
+        pointsOf(player) += 2;
+    } else if (right1 || right2) {
+        Module1::RorW = QStringLiteral("only partly correct");
+        sumsRightOf(player) += 0.5;
+        pointsOf(player) += 1;
+    } else {
+        Module1::RorW = QStringLiteral("wrong");
+    }
+
+    showScoreAndMessage(player);
+}
+
+void Window2::showScoreAndMessage(int player) {
+    const Panel& p = panel(player);
+    const Panel& other = panel(otherPlayer(player));
+    const int i = sumNumbers(player)[served(player)];
+
+    int& board = scoreboardOf(player);
+    board = pointsOf(player) * 5;
+    double& percent = percentageOf(player);
+    percent = platform::Round(board / double(served(player) * 10) * 1000) / 10;
+    label(p.scoreboard).SetTextColor(percent >= 50 ? QColor(0, 0, 255) : QColor(255, 0, 0));
+
+    Module1::R = int(platform::Rnd() * 6 + 1);
+    const QString answerText = Module1::V1[i] + QStringLiteral(" = ") + Module1::Ans1s[i] + QStringLiteral("; ") +
+                               Module1::V2[i] + QStringLiteral(" = ") + Module1::Ans2s[i];
+    if (Module1::RorW == QStringLiteral("correct"))
+        Module1::RW = row(kBothRight, Module1::R);
+    else if (Module1::RorW == QStringLiteral("only partly correct"))
+        Module1::RW = QStringLiteral("Your answers are only partly correct. Ans: ") + answerText;
+    else
+        Module1::RW = row(kBothWrong, Module1::R) + answerText;
+
+    label(p.scoreboard).SetText(platform::Str(board));
+    label(p.message).SetTextColor(0, 155, 0);
+    label(p.message).SetText(Module1::RW);
+
+    // The player's fields are disabled by now and may not have reported
+    // losing the focus, so the label is put to rest here.
+    setLook(player, false);
+    if (field(other.answerX).Enabled()) field(other.answerX).SetFocus();
+    if (!button(other.okButton).Visible()) button("QuitButton").SetVisible(true);
+}
