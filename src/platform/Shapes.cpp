@@ -30,23 +30,35 @@ void Rectangle::paintEvent(QPaintEvent*) {
     painter.fillRect(rect().adjusted(b, b, -b, -b), fill_);
 }
 
-Line::Line(QWidget* parent) : QWidget(parent), Control(this) { setFocusPolicy(Qt::NoFocus); }
+Line::Line(QWidget* parent) : QWidget(parent), Control(this), ink_(new QWidget(parent)) {
+    setFocusPolicy(Qt::NoFocus);
+    ink_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ink_->setAutoFillBackground(true);
+}
 
 void Line::applyDesign(const ControlSpec& spec) {
     Control::applyDesign(spec);
-    color_ = spec.borderColor;
     width_ = std::max(1, spec.borderWidth);
+    const QRect box = spec.geometry;
+    if (box.width() >= box.height())
+        ink_->setGeometry(box.left(), box.top() + box.height() / 2 - width_ / 2, std::max(1, box.width()), width_);
+    else
+        ink_->setGeometry(box.left() + box.width() / 2 - width_ / 2, box.top(), width_, std::max(1, box.height()));
+    SetColor(spec.borderColor);
+    ink_->setVisible(spec.visible);
+    ink_->raise();
 }
 
 void Line::SetColor(const QColor& color) {
     color_ = color;
-    update();
+    QPalette p = ink_->palette();
+    p.setColor(QPalette::Window, color);
+    ink_->setPalette(p);
 }
 
-void Line::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (width() >= height()) painter.fillRect(0, (height() - width_) / 2, width(), width_, color_);
-    else painter.fillRect((width() - width_) / 2, 0, width_, height(), color_);
+void Line::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    ink_->setVisible(visible);
 }
 
 }  // namespace platform

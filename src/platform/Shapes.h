@@ -34,8 +34,9 @@ private:
     int borderWidth_ = 1;
 };
 
-// A line across its box: horizontal when the box is wider than high, else
-// vertical.
+// A line along its box: horizontal when the box is wider than high, else
+// vertical. A designed line box is often 0 pixels thick, so the stroke is
+// drawn by an unnamed widget beside it, as thick as the line's width.
 class Line : public QWidget, public Control {
     Q_OBJECT
     Q_PROPERTY(QColor borderColor READ Color WRITE SetColor)
@@ -45,15 +46,14 @@ public:
 
     QColor Color() const { return color_; }
     void SetColor(const QColor& color);
+    void setVisible(bool visible) override;
 
     void applyDesign(const ControlSpec& spec) override;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
 
 private:
     QColor color_ = Qt::black;
     int width_ = 1;
+    QWidget* ink_;
 };
 
 }  // namespace platform

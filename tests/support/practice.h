@@ -4,6 +4,7 @@
 #include "practice/Window1.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace practice {
 
@@ -28,5 +29,14 @@ void answerWrong(Window1& w);
 
 // The current tick count that the program sees; tests move it on.
 void setSeconds(double seconds);
+
+// Keys in a pair of equations ("Sums by User" already started): the texts of
+// the coefficient, coefficient and constant of equation 1, then of equation 2.
+// Each field's text is selected and typed over key by key; an empty text is
+// erased with Backspace.
+void keyInPair(Window1& w, const QStringList& numbers);
+
+// Types a letter over the letter of a letter field: 1 the first unknown, 2 the second.
+void keyInLetter(Window1& w, int unknown, const QString& letter);
 
 }  // namespace practice

@@ -1,0 +1,102 @@
+#pragma once
+// A pair of equations that the pupil keys in ("Sums by User"), without
+// widgets: what each entry field lets in and keeps, how a field's text counts
+// as a number, the solution and the checks that refuse a pair, and the texts
+// in which an accepted pair is shown. Window1Entry.cpp binds these rules to
+// the entry fields of the practice window.
+#include <QString>
+
+namespace keyedin {
+
+// --- number fields --------------------------------------------------------------
+
+enum class NumberField { FirstCoefficient, SecondCoefficient, Constant };
+
+enum class KeyVerdict {
+    Take,    // the field applies the key
+    Refuse,  // the key is dropped
+    Submit,  // the pair is submitted and the key dropped (Return)
+};
+
+// The key filter: only what can build a signed decimal number gets in, a sign
+// only in front. It looks at the key and at the field's text and selection
+// (selStart 0-based, selText empty when nothing is selected); lengths and
+// values are left to `breaksRule`.
+KeyVerdict numberKey(NumberField kind, const QString& key, const QString& text, int selStart,
+                     const QString& selText);
+
+// A sign typed straight after a leading sign: the first of the two goes.
+bool hasDoubledSign(const QString& text);
+
+// Whether a text is too long, too large or too precise for its field, so that
+// the key that made it is taken back.
+bool breaksRule(NumberField kind, const QString& text);
+
+// --- letter fields ----------------------------------------------------------------
+
+enum class LetterVerdict { Take, Refuse, Submit, Capital };
+
+// One lower-case letter per field, never the other field's letter.
+LetterVerdict letterKey(const QString& key, const QString& otherLetter);
+
+// The letter an emptied field gets back when the pupil leaves it: "x" for the
+// first unknown ("w" when the second is "x"), "y" for the second ("z" when the
+// first is "y"), so the two letters never meet.
+QString defaultLetter(bool firstUnknown, const QString& otherLetter);
+
+// The hint under the entry rows while the pair is keyed in.
+QString missingTermHint(const QString& v1, const QString& v2);
+
+// --- reading and solving ---------------------------------------------------------
+
+// A coefficient left empty or holding "+" is 1, one holding "-" is -1.
+double coefficientValue(const QString& text);
+
+// A constant has no default: empty or a lone sign is no number.
+bool isMissingConstant(const QString& text);
+
+struct Pair {
+    double a1 = 0, b1 = 0, c1 = 0;  // a1·v1 + b1·v2 = c1
+    double a2 = 0, b2 = 0, c2 = 0;
+    double determinant() const { return a1 * b2 - b1 * a2; }
+};
+
+struct Solution {
+    double first = 0, second = 0;
+};
+
+// Cramer's rule; only for a pair whose determinant is not 0. A solution of
+// zero comes out as plain 0, never as a negative zero.
+Solution solve(const Pair& pair);
+
+enum class AnswerFault { None, TooSmall, OutOfRange };
+
+// Answers must be typed and marked with two decimals in fields of eight
+// characters: a solution below 0.01 in size (but not 0) would be lost in the
+// rounding, and an expected text longer than 7 characters (8 with a minus)
+// would not fit.
+AnswerFault answerFault(const Solution& solution, const QString& expected1, const QString& expected2);
+
+// --- texts of an accepted pair -------------------------------------------------------
+
+struct EquationText {
+    QString first;     // the first coefficient as text ("As")
+    QString second;    // the second coefficient with its sign ("Bs")
+    QString equation;  // the equation as shown, with ASCII minus signs
+};
+
+// The equation a·v1 + b·v2 = c as the pupil reads it: a term with
+// coefficient 0 left out, a coefficient 1 not written and -1 as a bare minus,
+// the numbers written as the program writes numbers.
+EquationText equationText(double a, double b, double c, const QString& v1, const QString& v2);
+
+// The help page for the pair: 8 when a coefficient is 0 (those pairs are
+// solved by substitution), otherwise the page a computer-set sum would get.
+int helpPageCase(double a1, double b1, double a2, double b2);
+
+// The lowest earlier sum (1 to n - 1) that had the same two equations, in
+// either order, or 0. Earlier texts carry en dashes, new ones "-": the two
+// count as one.
+int earlierSumWithPair(const QString& eq1, const QString& eq2, int n);
+
+}  // namespace keyedin
