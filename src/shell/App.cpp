@@ -6,6 +6,7 @@
 #include "shell/AboutBox.h"
 #include "shell/PrintCommands.h"
 #include "state/Module1.h"
+#include "twoplayer/Window2.h"
 
 #include <QAction>
 #include <memory>
@@ -48,9 +49,12 @@ void App::Event_EnableMenuItems() {
     Window1* practice = Window1::existing();
     if (!practice) return;
 
-    // TODO(two-player): Print also needs Window2's OKButton1 and OKButton2
-    // hidden; that test (which makes Window2, hidden, on first use) goes last.
-    if (Module1::N != 0 && !practice->button("OKButton").Visible()) makeUsable("FilePrint");
+    // Print needs every OK button hidden. The test of the two-player window's
+    // buttons comes last: on first use it makes that window, hidden.
+    if (Module1::N != 0 && !practice->button("OKButton").Visible()) {
+        Window2& players = Window2::instance();
+        if (!players.button("OKButton1").Visible() && !players.button("OKButton2").Visible()) makeUsable("FilePrint");
+    }
 
     const platform::PushButton& help = practice->button("HelpButton");
     if (platform::TextEquals(help.Caption(), QStringLiteral("Teach Me")) && help.Enabled() && practice->isVisible())
@@ -68,16 +72,15 @@ bool App::_AppleAbout_Action() {
 bool App::_FileQuit_Action() { return false; }
 
 bool App::_FilePrint_Action() {
-    if (Module1::Que == 0) {
-        // The Print button may be disabled after an earlier report; the command
-        // prints anyway and leaves the button disabled, whatever the pupil
-        // chose in the printer dialog.
-        platform::PushButton& print = Window1::instance().button("PrintButton");
-        print.SetEnabled(true);
-        print.Push();
-        print.SetEnabled(false);
-    }
-    // TODO(two-player): otherwise the same with Window2's PrintButton.
+    // The Print button may be disabled after an earlier report; the command
+    // prints anyway and leaves the button disabled, whatever the pupil chose
+    // in the printer dialog. Once two-player play has begun, the two-player
+    // report is printed, also after a return to one player.
+    platform::PushButton& print = Module1::Que == 0 ? Window1::instance().button("PrintButton")
+                                                    : Window2::instance().button("PrintButton");
+    print.SetEnabled(true);
+    print.Push();
+    print.SetEnabled(false);
     return false;
 }
 

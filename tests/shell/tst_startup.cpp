@@ -41,8 +41,11 @@ struct Effects {
 
     QStringList withOpenedWindows() const {
         QStringList all = seen;
+        // Windows the command shows; the two-player window that the menu rules
+        // make hidden once a sum is marked does not count.
         for (platform::Window* window : platform::Windows::open())
-            if (window->objectName() != QLatin1String("Window1")) all << QStringLiteral("opened ") + window->objectName();
+            if (window->objectName() != QLatin1String("Window1") && window->isVisible())
+                all << QStringLiteral("opened ") + window->objectName();
         return all;
     }
 };
