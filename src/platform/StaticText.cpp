@@ -1,9 +1,10 @@
 #include "platform/StaticText.h"
 
+#include "platform/wrap.h"
+
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 
 namespace platform {
 
@@ -47,43 +48,8 @@ QStringList wrapLines(const QString& text, const QFont& font, double width, bool
     plain.replace(u'\r', u'\n');
     QStringList lines;
     for (const QString& paragraph : plain.split(u'\n')) {
-        if (!wrap || metrics.horizontalAdvance(paragraph) <= width) {
-            lines << paragraph;
-            continue;
-        }
-        // Runs of blanks and runs of other characters, in turn.
-        static const QRegularExpression runs(QStringLiteral("( +|[^ ]+)"));
-        QString line;
-        QString pendingBlanks;
-        auto placeWord = [&](QString word) {
-            // A word wider than the box is broken between characters.
-            while (metrics.horizontalAdvance(word) > width && word.size() > 1) {
-                int n = 1;
-                while (n < word.size() && metrics.horizontalAdvance(word.left(n + 1)) <= width) ++n;
-                lines << word.left(n);
-                word = word.mid(n);
-            }
-            line = word;
-        };
-        for (auto it = runs.globalMatch(paragraph); it.hasNext();) {
-            const QString run = it.next().captured(1);
-            if (run.startsWith(u' ')) {
-                pendingBlanks += run;
-                continue;
-            }
-            if (line.isEmpty() && lines.isEmpty()) {
-                placeWord(pendingBlanks + run);
-            } else if (line.isEmpty()) {
-                placeWord(run);
-            } else if (metrics.horizontalAdvance(line + pendingBlanks + run) <= width) {
-                line += pendingBlanks + run;
-            } else {
-                lines << line;
-                placeWord(run);  // the blanks at the break hang and are not shown
-            }
-            pendingBlanks.clear();
-        }
-        lines << line + pendingBlanks;
+        if (!wrap) lines << paragraph;
+        else lines << wrapWords(paragraph, width, [&](const QString& t) { return metrics.horizontalAdvance(t); });
     }
     return lines;
 }

@@ -1,5 +1,7 @@
 #include "platform/printing.h"
 
+#include "platform/wrap.h"
+
 #include "platform/fonts.h"
 
 #include <QFontMetricsF>
@@ -67,38 +69,6 @@ QFont printFont(const QString& name, int size, bool bold, bool italic) {
     return font;
 }
 
-// Breaks a text at blanks into lines no wider than `width`; a word wider
-// than that is broken between characters.
-QStringList wrapText(const QString& text, double width, const std::function<double(const QString&)>& measure) {
-    QStringList lines;
-    QString line;
-    static const QRegularExpression runs(QStringLiteral("( +|[^ ]+)"));
-    QString blanks;
-    for (auto it = runs.globalMatch(text); it.hasNext();) {
-        QString run = it.next().captured(1);
-        if (run.startsWith(u' ')) {
-            blanks += run;
-            continue;
-        }
-        if (!line.isEmpty() && measure(line + blanks + run) <= width) {
-            line += blanks + run;
-        } else {
-            if (!line.isEmpty()) lines << line;
-            else run = blanks + run;  // blanks that open the text stay with it
-            while (run.size() > 1 && measure(run) > width) {
-                int n = 1;
-                while (n < run.size() - 1 && measure(run.left(n + 1)) <= width) ++n;
-                lines << run.left(n);
-                run = run.mid(n);
-            }
-            line = run;
-        }
-        blanks.clear();
-    }
-    if (!line.isEmpty() || lines.isEmpty()) lines << line;
-    return lines;
-}
-
 class PrinterGraphics final : public PageGraphics {
 public:
     explicit PrinterGraphics(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
@@ -122,7 +92,7 @@ public:
         painter_.setPen(ForeColor());
         const QFontMetricsF metrics(font, printer_.get());
         const QStringList lines =
-            wrapWidth > 0 ? wrapText(text, wrapWidth, [&](const QString& t) { return metrics.horizontalAdvance(t) / scaleX_; })
+            wrapWidth > 0 ? wrapWords(text, wrapWidth, [&](const QString& t) { return metrics.horizontalAdvance(t) / scaleX_; })
                           : QStringList{text};
         double baseline = y * scaleY_;
         for (const QString& line : lines) {
