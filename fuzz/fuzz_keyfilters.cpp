@@ -1,0 +1,83 @@
+// Key sequences into the answer fields and the equation-entry fields: the
+// field text always keeps its rules (its length, one separator, the signs in
+// front, the sizes of values, one lower-case letter per letter field).
+#include "fuzzing.h"
+#include "practice.h"
+
+#include "platform/numbers.h"
+#include "practice/Window1.h"
+#include "state/Module1.h"
+
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+const char* const kFields[] = {"EditField2", "EditField3", "EditField4", "EditField5", "EditField6",
+                               "EditField7", "EditField8", "EditField9", "Answer1",    "Answer2"};
+
+void typeKey(QWidget* field, uint8_t code) {
+    static const QString printable = QStringLiteral("0123456789.,+-xyzabAY Q");
+    static const Qt::Key moves[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,
+                                    Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down};
+    if (code < 200) {
+        QTest::keyClick(field, printable.at(code % printable.size()).toLatin1());
+    } else {
+        const Qt::Key key = moves[code % 8];
+        QTest::keyClick(field, key, code & 8 ? Qt::ShiftModifier : Qt::NoModifier);  // Shift selects
+    }
+}
+
+int decimalsOf(const QString& text) {
+    const qsizetype at = text.indexOf(Module1::DecPt);
+    return at < 0 ? 0 : int(text.size() - at - 1);
+}
+
+void checkNumberField(const QString& name, const QString& text) {
+    const bool constant = name == QLatin1String("EditField4") || name == QLatin1String("EditField7");
+    const bool second = name == QLatin1String("EditField3") || name == QLatin1String("EditField6");
+    const int limit = constant ? 6 : 5;
+    if (text.size() > limit) fuzzing::fail(name + QStringLiteral(" too long: ") + text);
+    if (text.count(Module1::DecPt) > 1) fuzzing::fail(name + QStringLiteral(" two separators: ") + text);
+    if (text.size() >= 2 && QStringLiteral("+-").contains(text[0]) && QStringLiteral("+-").contains(text[1]))
+        fuzzing::fail(name + QStringLiteral(" doubled sign: ") + text);
+    if (second && !text.isEmpty() && !QStringLiteral("+-").contains(text[0]))
+        fuzzing::fail(name + QStringLiteral(" lost its sign: ") + text);
+    if (constant) return;
+    const double value = platform::Val(text);
+    if (std::fabs(value) > 999) fuzzing::fail(name + QStringLiteral(" value too large: ") + text);
+    if (decimalsOf(text) > 2) fuzzing::fail(name + QStringLiteral(" more than two decimals: ") + text);
+    if (!second && value > 0 && text.size() > 4) fuzzing::fail(name + QStringLiteral(" positive and long: ") + text);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzing::Bytes bytes(data, size);
+    const uint8_t choice = bytes.byte();
+    const QString name = QString::fromLatin1(kFields[choice % 10]);
+    const bool answer = name.startsWith(QLatin1String("Answer"));
+    Window1& w = answer ? fuzzing::awaitingAnswers() : fuzzing::keyingIn();
+    platform::TextField& field = w.field(name);
+    field.SetFocus();
+    int keys = 0;
+    while (!bytes.empty() && keys++ < 64) {
+        typeKey(&field, bytes.byte());
+        const QString text = field.Text();
+        if (answer) {
+            if (text.size() > 8) fuzzing::fail(name + QStringLiteral(" too long: ") + text);
+            if (text.count(Module1::DecPt) > 1) fuzzing::fail(name + QStringLiteral(" two separators: ") + text);
+            for (const QChar c : text)
+                if (!c.isDigit() && QString(c) != Module1::DecPt && c != u'+' && c != u'-')
+                    fuzzing::fail(name + QStringLiteral(" holds ") + text);
+        } else if (name == QLatin1String("EditField8") || name == QLatin1String("EditField9")) {
+            const QString other = w.field(name == QLatin1String("EditField8") ? "EditField9" : "EditField8").Text();
+            if (text.size() > 1 || (text.size() == 1 && !(text[0] >= u'a' && text[0] <= u'z')))
+                fuzzing::fail(name + QStringLiteral(" holds ") + text);
+            if (!text.isEmpty() && text == other) fuzzing::fail(QStringLiteral("both letters ") + text);
+        } else {
+            checkNumberField(name, text);
+        }
+    }
+    return 0;
+}
