@@ -12,24 +12,37 @@ namespace {
 const char* const kSans = "Liberation Sans";
 const char* const kSerif = "Liberation Serif";
 
+// Registers the faces of one family from the first folder that has them.
+void loadFaces(const QString& pattern) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    for (const char* folder : {"/usr/share/fonts/truetype/liberation", "/usr/share/fonts/truetype/liberation2"}) {
+        const QDir dir(QString::fromLatin1(folder));
+        const QStringList files = dir.entryList({pattern});
+        for (const QString& file : files) QFontDatabase::addApplicationFont(dir.filePath(file));
+        if (!files.isEmpty()) return;
+    }
+}
+
 }  // namespace
 
 void loadProgramFonts() {
     static bool loaded = false;
-    if (loaded || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    if (loaded) return;
     loaded = true;
-    for (const char* folder : {"/usr/share/fonts/truetype/liberation", "/usr/share/fonts/truetype/liberation2"}) {
-        const QDir dir(QString::fromLatin1(folder));
-        for (const QString& file : dir.entryList({QStringLiteral("LiberationSans-*.ttf"),
-                                                  QStringLiteral("LiberationSerif-*.ttf")}))
-            QFontDatabase::addApplicationFont(dir.filePath(file));
-    }
+    loadFaces(QStringLiteral("LiberationSans-*.ttf"));
 }
 
 QString familyFor(const QString& designedName) {
     if (designedName.compare(QStringLiteral("Times"), Qt::CaseInsensitive) == 0 ||
-        designedName.compare(QStringLiteral("Times New Roman"), Qt::CaseInsensitive) == 0)
+        designedName.compare(QStringLiteral("Times New Roman"), Qt::CaseInsensitive) == 0) {
+        // Only the reports use the serif face: it is loaded when first needed.
+        static bool loaded = false;
+        if (!loaded && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            loaded = true;
+            loadFaces(QStringLiteral("LiberationSerif-*.ttf"));
+        }
         return QString::fromLatin1(kSerif);
+    }
     // Helvetica, Helvetica Neue, Arial, System, Chicago, Charcoal, Geneva and
     // every other name fall back on the sans-serif face.
     return QString::fromLatin1(kSans);
