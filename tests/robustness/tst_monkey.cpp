@@ -1,11 +1,12 @@
 // A pupil who presses anything in any order. From the real start-up, random
 // clicks on visible, enabled controls of the open windows, random menu
 // commands and random keys into the focused field, with the random numbers,
-// the clock and the printer scripted. After every event the program must
-// still be whole: no sum beyond 200, no array index out of range, no negative
-// points, percentages between 0 and 100, at most six awards and bombs, no
-// ASCII minus in an equation on screen, one window of each class, and an
-// answer within a second.
+// the clock and the printer scripted (a report goes to a PDF file or the
+// dialog is cancelled). After every event the program must still be whole:
+// no sum beyond 200, no array index out of range, no negative points,
+// percentages between 0 and 100, at most six awards and bombs, no ASCII minus
+// in an equation on screen, one window of each class, and an answer within a
+// second.
 //
 // A failing seed is printed; replay it with
 //   TANDREL_MONKEY_SEED=<seed> TANDREL_MONKEY_EVENTS=<n> build/bin/tst_monkey
@@ -18,13 +19,16 @@
 #include "state/Module1.h"
 #include "support/shellfixture.h"
 #include "support/testing.h"
+#include "twoplayer/Window2.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QRandomGenerator>
+#include <QPrinter>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace platform;
@@ -35,6 +39,7 @@ struct Monkey {
     explicit Monkey(quint32 seed) : random(seed) {}
 
     QRandomGenerator random;
+    QTemporaryDir paper;
     qint64 ticks = 3600 * 60;
     QString problem;
 
@@ -44,10 +49,18 @@ struct Monkey {
     void script() {
         platform::setRandomSource([this] { return random.generateDouble(); });
         platform::setTicks([this] { return ticks; });
-        platform::setPrinterDialog([this](const PageSetup*) -> std::unique_ptr<PageGraphics> {
+        platform::setPrinterDialog([this](const PageSetup* setup) -> std::unique_ptr<PageGraphics> {
             if (below(3) != 0) return nullptr;  // the pupil cancels
+            if (below(2) == 0) {
+                // A real job: the report goes to a PDF file.
+                std::unique_ptr<QPrinter> printer = newPrinter(setup);
+                printer->setOutputFormat(QPrinter::PdfFormat);
+                printer->setOutputFileName(paper.filePath(QStringLiteral("report.pdf")));
+                return printerGraphics(std::move(printer));
+            }
+            // A short page, so that reports of few sums break pages too.
             auto record = std::make_shared<PrintRecord>();
-            return std::make_unique<RecordingGraphics>(record, 595, 842 - below(2) * 300);
+            return std::make_unique<RecordingGraphics>(record, 595, 542);
         });
         platform::setPageSetupDialog([this](PageSetup&) { return below(2) == 0; });
     }
@@ -170,6 +183,14 @@ struct Monkey {
             }
             for (const char* score : {"ScoreText", "ScoreText1", "ScoreText2"})
                 if (number(w, score) < 0) return QStringLiteral("negative points in %1").arg(QLatin1String(score));
+            if (auto* two = dynamic_cast<Window2*>(w)) {
+                for (const int player : {1, 2}) {
+                    if (two->points(player) < 0) return QStringLiteral("player %1 has negative points").arg(player);
+                    const double percentage = two->percentage(player);
+                    if (percentage < 0 || percentage > 100)
+                        return QStringLiteral("player %1's percentage %2").arg(player).arg(percentage);
+                }
+            }
         }
         QSet<QString> visible;
         for (QWidget* top : QApplication::topLevelWidgets()) {
