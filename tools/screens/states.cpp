@@ -4,6 +4,9 @@
 #include "platform/numbers.h"
 #include "platform/seams.h"
 #include "practice/Window1.h"
+#include "shell/AboutBox.h"
+#include "shell/InfoBox.h"
+#include "shell/QuitDialogs.h"
 #include "state/Module1.h"
 #include "twoplayer/Window2.h"
 
@@ -126,6 +129,26 @@ const std::vector<State>& states() {
              QTest::keyClicks(&w.field("Answer2"), QStringLiteral("3"));
              return static_cast<QWidget*>(&w);
          }},
+        {QStringLiteral("quit-dialog"),
+         [] {
+             // The Quit button after a marked sum, with the hint to print first.
+             Window1& w = practiceWithSum();
+             w.button("OKButton").Push();
+             w.button("QuitButton").Push();
+             return static_cast<QWidget*>(&QuitDialogBox::instance());
+         }},
+        {QStringLiteral("quit-dialog2"),
+         [] {
+             // The close box of the practice window before any sum.
+             Window1::instance().close();
+             return static_cast<QWidget*>(&QuitDialogBox2::instance());
+         }},
+        {QStringLiteral("infobox"),
+         [] {
+             Window1::instance().button("InfoButton").Push();
+             return static_cast<QWidget*>(&InfoBox::instance());
+         }},
+        {QStringLiteral("aboutbox"), [] { return static_cast<QWidget*>(&AboutBox::instance()); }},
     };
     return all;
 }
