@@ -4,6 +4,7 @@
 #include "platform/printing.h"
 #include "shell/PrintCommands.h"
 #include "state/Module1.h"
+#include "support/printedpages.h"
 #include "support/testing.h"
 
 #include <QApplication>
@@ -58,13 +59,6 @@ std::vector<Word> wordsOf(const QString& pdf) {
                          m.captured(3).toDouble(), m.captured(4).toDouble()});
     }
     return words;
-}
-
-QString toolOutput(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    process.waitForFinished(20000);
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 std::unique_ptr<platform::PageGraphics> pdfGraphics(const QString& file, const QPageLayout& layout) {
@@ -357,7 +351,7 @@ void PrintingTest::designedFontsMapOntoTheProgramFonts() {
     g->SetBold(true);
     g->DrawString(QStringLiteral("sans"), 10, 40);
     QVERIFY(g->Release());
-    const QString fonts = toolOutput(QStringLiteral("pdffonts"), {file});
+    const QString fonts = printedpages::toolOutput(QStringLiteral("pdffonts"), {file});
     QVERIFY2(fonts.contains(QStringLiteral("LiberationSerif")), qPrintable(fonts));
     QVERIFY2(fonts.contains(QStringLiteral("LiberationSans-Bold")), qPrintable(fonts));
 }
@@ -382,7 +376,7 @@ void PrintingTest::nextPageKeepsTheFontAndCountsPages() {
         QCOMPARE(words[i].page, i + 1);
         QVERIFY(words[i].yMax - words[i].yMin > 20);  // still size 20 on every page
     }
-    QVERIFY(toolOutput(QStringLiteral("pdffonts"), {file}).contains(QStringLiteral("LiberationSerif-Bold")));
+    QVERIFY(printedpages::toolOutput(QStringLiteral("pdffonts"), {file}).contains(QStringLiteral("LiberationSerif-Bold")));
 }
 
 void PrintingTest::pageSizeIsThePrintersOwn() {
@@ -414,7 +408,7 @@ void PrintingTest::droppingTheGraphicsEndsTheJob() {
         g->DrawString(QStringLiteral("kept"), 10, 20);
         g->NextPage();
     }
-    QVERIFY(toolOutput(QStringLiteral("pdfinfo"), {file}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))));
+    QVERIFY(printedpages::toolOutput(QStringLiteral("pdfinfo"), {file}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))));
 }
 
 // --- the platform's own printer dialog ------------------------------------------------------

@@ -4,10 +4,10 @@
 #include "platform/printing.h"
 #include "practice/Window1.h"
 #include "state/Module1.h"
+#include "support/printedpages.h"
 #include "support/testing.h"
 
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString kTick = QString(QChar(0x2713));
-const QString kCross = QString(QChar(0x2717));
 
 struct Sum {
     const char* eq1;
@@ -51,8 +49,8 @@ void fortySums() {
         Module1::Ans2s[i] = QString::fromUtf8(s.ans2);
         Module1::Y1a[i] = QString::fromUtf8(s.your1);
         Module1::Y2a[i] = QString::fromUtf8(s.your2);
-        Module1::r1[i] = Module1::Y1a[i] == Module1::Ans1s[i] ? kTick : kCross;
-        Module1::r2[i] = Module1::Y2a[i] == Module1::Ans2s[i] ? kTick : kCross;
+        Module1::r1[i] = Module1::Y1a[i] == Module1::Ans1s[i] ? printedpages::kTick : printedpages::kCross;
+        Module1::r2[i] = Module1::Y2a[i] == Module1::Ans2s[i] ? printedpages::kTick : printedpages::kCross;
         Module1::Indicator[i] = QString::fromUtf8(s.indicator);
     }
     Module1::L = QStringLiteral("Challenging");
@@ -63,16 +61,10 @@ void fortySums() {
     Module1::GuideMarks = 16;
 }
 
-QString run(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 int pageCount(const QString& pdf) {
     static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+    return pages.match(printedpages::toolOutput(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
 }
 
 }  // namespace
@@ -102,8 +94,8 @@ private slots:
         });
         Window1& w = Window1::instance();
         Module1::Fon = QStringLiteral("Zapf Dingbats");
-        Module1::Tik = kTick;
-        Module1::Cros = kCross;
+        Module1::Tik = printedpages::kTick;
+        Module1::Cros = printedpages::kCross;
         w.field(QStringLiteral("NameField")).SetText(QStringLiteral("Ann Smith"));
         w.field(QStringLiteral("DateField")).SetText(QStringLiteral("12/03/2027"));
         w.field(QStringLiteral("ClassField")).SetText(QStringLiteral("7B"));
@@ -120,7 +112,7 @@ void ReportPdfTest::fortySumsOnTheDefaultPage() {
     Window1::instance().button(QStringLiteral("PrintButton")).Push();
     QCOMPARE(Module1::flag2, 1);
     QVERIFY(QFile::exists(file));
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    const QString text = printedpages::toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
     QCOMPARE(pageCount(file), 2);  // 21 rows on page 1, 19 and the end block on page 2
 
@@ -140,8 +132,8 @@ void ReportPdfTest::fortySumsOnTheDefaultPage() {
     QCOMPARE(text.count(QStringLiteral("Answer:")), 40);
     QCOMPARE(text.count(QStringLiteral("Your ans: x = -12345678;")), 8);
     // Six ticks and four crosses in each five rows, and one of each in the legend.
-    QCOMPARE(text.count(kTick), 6 * 8 + 1);
-    QCOMPARE(text.count(kCross), 4 * 8 + 1);
+    QCOMPARE(text.count(printedpages::kTick), 6 * 8 + 1);
+    QCOMPARE(text.count(printedpages::kCross), 4 * 8 + 1);
 
     const QString last = pages.last().simplified();
     QVERIFY(last.contains(QStringLiteral("RESULT: Sums done: 40; Sums correct: 20; Score: 47.5/100 Marks.")));
@@ -159,7 +151,7 @@ void ReportPdfTest::pageTurnedInThePrinterDialog() {
     };
     Window1::instance().button(QStringLiteral("PrintButton")).Push();
     QCOMPARE(Module1::flag2, 1);
-    const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    const QString boxes = printedpages::toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
     static const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
     const QRegularExpressionMatch size = page.match(boxes);
     QVERIFY(size.hasMatch());

@@ -13,6 +13,7 @@
 #include "platform/seams.h"
 #include "state/Module1.h"
 #include "support/shellfixture.h"
+#include "support/printedpages.h"
 #include "support/testing.h"
 #include "support/twoplayer.h"
 
@@ -23,19 +24,11 @@
 using platform::DrawnText;
 using platform::PageSetup;
 using platform::RecordingGraphics;
+using namespace printedpages;
 
 namespace {
 
-const QString kTick = QString(QChar(0x2713));
-const QString kCross = QString(QChar(0x2717));
-const QString kMarks = QStringLiteral("Zapf Dingbats");
-const QColor kBlack(0, 0, 0);
-const QColor kRed(220, 0, 0);
 const QColor kFeedback(0, 155, 0);
-
-double measure(const QString& text, const QString& font, int size, bool, bool) {
-    return text.size() * size * (font == QStringLiteral("Times") ? 0.55 : 0.8);
-}
 
 QStringList times(int n, const QString& pattern) {
     QStringList patterns;
@@ -132,7 +125,7 @@ class Window2ReportTest : public QObject {
                                      (w.button("PrintButton").Enabled() ? QStringLiteral(" enabled") : QStringLiteral(" disabled")),
                                  QStringLiteral("count %1").arg(Module1::Count)};
             if (cancel) return nullptr;
-            return std::make_unique<RecordingGraphics>(record, pageWidth, pageHeight, measure, failure);
+            return std::make_unique<RecordingGraphics>(record, pageWidth, pageHeight, printedpages::measureByRule, failure);
         });
     }
 
@@ -303,14 +296,7 @@ void Window2ReportTest::rowLayout() {
     print(w);
 
     const int x1 = row1[0], x2 = row1[1], y = row1[2], mark1 = row1[3], mark2 = row1[4];
-    struct Expected {
-        QString text;
-        QString font;
-        int size;
-        QColor color;
-        int x, y;
-    };
-    const QList<Expected> expected = {
+    const QList<printedpages::PlainText> expected = {
         {QStringLiteral("1."), QStringLiteral("Times"), 10, kBlack, 32, 88},
         {QStringLiteral("3x + 2y = 12"), QStringLiteral("Times"), 10, kBlack, 60, 88},
         {QStringLiteral("x – y = –1"), QStringLiteral("Times"), 10, kBlack, 60, 100},
@@ -337,14 +323,8 @@ void Window2ReportTest::rowLayout() {
     const QList<int> secondRowPicks = {10, 14, 17, 18, 19};  // number, answer 1, player's 2, marks
     for (int i = 0; i < expected.size(); ++i) {
         const DrawnText& got = i < 10 ? rows[i] : rows[secondRowPicks[i - 10]];
-        const Expected& want = expected[i];
-        const QString where = QStringLiteral("text %1 \"%2\"").arg(i).arg(want.text);
-        QVERIFY2(got.text == want.text, qPrintable(where + QStringLiteral(" drawn as \"%1\"").arg(got.text)));
-        QVERIFY2(got.font == want.font && got.size == want.size, qPrintable(where));
-        QVERIFY2(got.color == want.color && !got.bold && !got.italic, qPrintable(where));
-        QVERIFY2(got.x == want.x && got.y == want.y,
-                 qPrintable(where + QStringLiteral(" at %1, %2").arg(got.x).arg(got.y)));
-        QCOMPARE(got.wrap, 0);
+        const QString fault = printedpages::mismatch(got, expected[i]);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("text %1: ").arg(i) + fault));
     }
     // The end block follows the last row's top, moved or not.
     QCOMPARE(startingWith(QStringLiteral("Note: ")).at(0).y, noteY);

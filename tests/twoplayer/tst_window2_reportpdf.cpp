@@ -3,11 +3,11 @@
 #include "platform/printing.h"
 #include "platform/seams.h"
 #include "state/Module1.h"
+#include "support/printedpages.h"
 #include "support/testing.h"
 #include "support/twoplayer.h"
 
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -15,15 +15,7 @@
 
 namespace {
 
-const QString kTick = QString(QChar(0x2713));
-const QString kCross = QString(QChar(0x2717));
 
-QString run(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // Rows "1." to "n." in this order in a text.
 bool rowsInOrder(const QString& text, int n) {
@@ -81,7 +73,7 @@ void Window2ReportPdfTest::aGamePrinted() {
     QCOMPARE(Module1::flag2, 1);
     QVERIFY(QFile::exists(file));
 
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    const QString text = printedpages::toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
     // Ada's 25 rows do not fit one page; Bo's 8 rows follow on a page of their own.
     QCOMPARE(pages.size(), 3);
@@ -105,8 +97,8 @@ void Window2ReportPdfTest::aGamePrinted() {
     QCOMPARE(text.count(QStringLiteral("Answer:")), 33);
     // The marks of 30 + 10 right and 20 + 6 wrong answers, and each end
     // block's legend.
-    QCOMPARE(text.count(kTick), 40 + 2);
-    QCOMPARE(text.count(kCross), 26 + 2);
+    QCOMPARE(text.count(printedpages::kTick), 40 + 2);
+    QCOMPARE(text.count(printedpages::kCross), 26 + 2);
 
     const QString adaResult = QStringLiteral("Ada. RESULT: Sums done: 25; Sums correct: 15; Score: 150 (60/100 Marks).");
     const QString boResult = QStringLiteral("Bo. RESULT: Sums done: 8; Sums correct: 5; Score: 50 (62.5/100 Marks).");
