@@ -235,37 +235,11 @@ void ReportTest::rowLayout() {
     Module1::Indicator[1] = QStringLiteral(" HG");
     print();
 
-    const int x1 = row1[0], x2 = row1[1], y = row1[2], mark1 = row1[3], mark2 = row1[4];
-    const QList<printedpages::PlainText> expected = {
-        {QStringLiteral("1."), QStringLiteral("Times"), 10, kBlack, 32, 88},
-        {QStringLiteral("3x + 2y = 12"), QStringLiteral("Times"), 10, kBlack, 60, 88},
-        {QStringLiteral("x – y = –1"), QStringLiteral("Times"), 10, kBlack, 60, 100},
-        {QStringLiteral(" HG"), QStringLiteral("Times"), 10, kBlack, 35, 100},
-        {QStringLiteral("Answer:   x = 2;"), QStringLiteral("Times"), 10, kBlack, x1, y},
-        {QStringLiteral("y = 3"), QStringLiteral("Times"), 10, kBlack, x2, y},
-        {QStringLiteral("Your ans: x = 2;"), QStringLiteral("Times"), 10, kBlack, x1, y + 12},
-        {QStringLiteral("y = ") + secondAnswer, QStringLiteral("Times"), 10, kBlack, x2, y + 12},
-        {kTick, kMarks, 12, kRed, mark1, y + 12},
-        {kCross, kMarks, 12, kRed, mark2, y + 12},
-        // The next row goes back to the answer column and to Times 10 in
-        // black, but keeps any 24 points that the row above took.
-        {QStringLiteral("2."), QStringLiteral("Times"), 10, kBlack, 32, row2Top},
-        {QStringLiteral("Answer:   x = 2;"), QStringLiteral("Times"), 10, kBlack, 136, row2Top},
-        {QStringLiteral("y = 4"), QStringLiteral("Times"), 10, kBlack, 261, row2Top + 12},
-        {kTick, kMarks, 12, kRed, 234, row2Top + 12},
-        {kCross, kMarks, 12, kRed, 298, row2Top + 12},
-    };
-    // After the header (name, product line, instruction) the rows follow in
-    // this order; the second row is checked for the texts named above.
+    // After the header (name, type line, instruction) come the rows.
     const auto texts = drawn(1);
-    QVERIFY(texts.size() >= 3 + 20);
-    QList<DrawnText> rows(texts.begin() + 3, texts.begin() + 23);
-    const QList<int> secondRowPicks = {10, 14, 17, 18, 19};  // number, answer 1, pupil's 2, marks
-    for (int i = 0; i < expected.size(); ++i) {
-        const DrawnText& got = i < 10 ? rows[i] : rows[secondRowPicks[i - 10]];
-        const QString fault = printedpages::mismatch(got, expected[i]);
-        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("text %1: ").arg(i) + fault));
-    }
+    const QList<DrawnText> rows(texts.begin() + std::min<qsizetype>(3, texts.size()), texts.end());
+    const QString fault = twoRowsMismatch(rows, QStringLiteral(" HG"), secondAnswer, row1, row2Top);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void ReportTest::answerColumnFollowsTheWidestEquation() {

@@ -20,6 +20,41 @@ QString mismatch(const platform::DrawnText& got, const PlainText& want) {
     return {};
 }
 
+QString twoRowsMismatch(const QList<platform::DrawnText>& rows, const QString& indicator,
+                        const QString& secondAnswer, const QList<int>& row1, int row2Top) {
+    const int x1 = row1[0], x2 = row1[1], y = row1[2], mark1 = row1[3], mark2 = row1[4];
+    const QString times = QStringLiteral("Times");
+    const QList<PlainText> expected = {
+        {QStringLiteral("1."), times, 10, kBlack, 32, 88},
+        {QStringLiteral("3x + 2y = 12"), times, 10, kBlack, 60, 88},
+        {QStringLiteral("x – y = –1"), times, 10, kBlack, 60, 100},
+        {indicator, times, 10, kBlack, 35, 100},
+        {QStringLiteral("Answer:   x = 2;"), times, 10, kBlack, x1, y},
+        {QStringLiteral("y = 3"), times, 10, kBlack, x2, y},
+        {QStringLiteral("Your ans: x = 2;"), times, 10, kBlack, x1, y + 12},
+        {QStringLiteral("y = ") + secondAnswer, times, 10, kBlack, x2, y + 12},
+        {kTick, kMarks, 12, kRed, mark1, y + 12},
+        {kCross, kMarks, 12, kRed, mark2, y + 12},
+        // The next row goes back to the answer column and to Times 10 in
+        // black, but keeps any 24 points that the row above took.
+        {QStringLiteral("2."), times, 10, kBlack, 32, row2Top},
+        {QStringLiteral("Answer:   x = 2;"), times, 10, kBlack, 136, row2Top},
+        {QStringLiteral("y = 4"), times, 10, kBlack, 261, row2Top + 12},
+        {kTick, kMarks, 12, kRed, 234, row2Top + 12},
+        {kCross, kMarks, 12, kRed, 298, row2Top + 12},
+    };
+    if (rows.size() < 20) return QStringLiteral("only %1 texts in two rows").arg(rows.size());
+    // The first row whole; of the second its number, first answer, second
+    // typed answer and marks.
+    const QList<int> secondRowPicks = {10, 14, 17, 18, 19};
+    for (int i = 0; i < expected.size(); ++i) {
+        const platform::DrawnText& got = i < 10 ? rows[i] : rows[secondRowPicks[i - 10]];
+        const QString fault = mismatch(got, expected[i]);
+        if (!fault.isEmpty()) return QStringLiteral("text %1: ").arg(i) + fault;
+    }
+    return {};
+}
+
 QString toolOutput(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.start(tool, arguments);

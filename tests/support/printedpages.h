@@ -33,6 +33,16 @@ struct PlainText {
 // Empty when `got` is `want`; else what differs.
 QString mismatch(const platform::DrawnText& got, const PlainText& want);
 
+// The first two rows of a report of sums whose texts are all alike: equations
+// "3x + 2y = 12" and "x – y = –1", answers x = 2 and y = 3, typed x = 2 and
+// y = `secondAnswer` in the first row and y = 4 in the second, marks a tick
+// and a cross. `rows` holds the texts drawn after the page header, in order;
+// `row1` gives the first row's answer x, second answer x, answer line y and
+// its two marks' x; the second row's top is `row2Top`, its answers at the
+// answer column 136. Empty when both rows are drawn so; else what differs.
+QString twoRowsMismatch(const QList<platform::DrawnText>& rows, const QString& indicator,
+                        const QString& secondAnswer, const QList<int>& row1, int row2Top);
+
 // The standard output of a poppler tool (pdftotext, pdfinfo) run on a file.
 QString toolOutput(const QString& tool, const QStringList& arguments);
 
