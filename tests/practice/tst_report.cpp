@@ -55,43 +55,13 @@ const QString kProduct = QStringLiteral("Tandrel   Type: Average    Date: 12/03/
 
 }  // namespace
 
-class ReportTest : public QObject {
+class ReportTest : public QObject, public printedpages::ScriptedPrinter {
     Q_OBJECT
-
-    std::shared_ptr<platform::PrintRecord> record;
-    int pageWidth = 575;
-    int pageHeight = 700;
-    RecordingGraphics::Failure failure = RecordingGraphics::Failure::None;
-    bool cancel = false;
-    int dialogs = 0;
-    bool dialogHadSetup = false;
-    QString dialogSetupText;
-    QStringList stateDuringDialog;
 
     Window1& window() { return Window1::instance(); }
 
     void print() { window().button(QStringLiteral("PrintButton")).Push(); }
 
-    std::vector<DrawnText> drawn(int page = 0) const {
-        std::vector<DrawnText> out;
-        for (const DrawnText& t : record->texts)
-            if (page == 0 || t.page == page) out.push_back(t);
-        return out;
-    }
-    std::vector<DrawnText> startingWith(const QString& prefix) const {
-        std::vector<DrawnText> out;
-        for (const DrawnText& t : record->texts)
-            if (t.text.startsWith(prefix)) out.push_back(t);
-        return out;
-    }
-    // The rows, as (page, top) of their numbers.
-    QList<QPoint> rowTops() const {
-        QList<QPoint> tops;
-        for (const DrawnText& t : record->texts)
-            if (t.x == 32 && t.size == 10 && t.text.endsWith(u'.') && t.text.chopped(1).toInt() > 0)
-                tops << QPoint(t.page, t.y);
-        return tops;
-    }
 
 private slots:
     void init();
@@ -127,27 +97,13 @@ private slots:
 
 void ReportTest::init() {
     testing::freshStart();
-    record = std::make_shared<platform::PrintRecord>();
-    pageWidth = 575;
-    pageHeight = 700;
-    failure = RecordingGraphics::Failure::None;
-    cancel = false;
-    dialogs = 0;
-    dialogHadSetup = false;
-    dialogSetupText.clear();
-    stateDuringDialog.clear();
-    platform::setPrinterDialog([this](const PageSetup* setup) -> std::unique_ptr<platform::PageGraphics> {
-        ++dialogs;
-        dialogHadSetup = setup != nullptr;
-        if (setup) dialogSetupText = setup->SetupString();
+    installPrinter([this] {
         Window1& w = window();
-        stateDuringDialog = {
+        return QStringList{
             w.button(QStringLiteral("ContinueButton")).Visible() ? QStringLiteral("continue shown") : QStringLiteral("continue hidden"),
             w.button(QStringLiteral("QuitButton")).Visible() ? QStringLiteral("quit shown") : QStringLiteral("quit hidden"),
             w.button(QStringLiteral("PrintButton")).Enabled() ? QStringLiteral("print enabled") : QStringLiteral("print disabled"),
             QStringLiteral("count %1").arg(Module1::Count)};
-        if (cancel) return nullptr;
-        return std::make_unique<RecordingGraphics>(record, pageWidth, pageHeight, printedpages::measureByRule, failure);
     });
 
     Window1& w = window();  // its Open event runs before the test's data goes in

@@ -1,5 +1,7 @@
 #include "support/printedpages.h"
 
+#include "platform/printing.h"
+
 #include <QProcess>
 
 namespace printedpages {
@@ -18,6 +20,49 @@ QString mismatch(const platform::DrawnText& got, const PlainText& want) {
         return QStringLiteral("\"%1\" at %2, %3, not %4, %5").arg(got.text).arg(got.x).arg(got.y).arg(want.x).arg(want.y);
     if (got.wrap != 0) return QStringLiteral("\"%1\" wrapped at %2").arg(got.text).arg(got.wrap);
     return {};
+}
+
+std::vector<platform::DrawnText> onPage(const platform::PrintRecord& record, int page) {
+    std::vector<platform::DrawnText> out;
+    for (const platform::DrawnText& t : record.texts)
+        if (page == 0 || t.page == page) out.push_back(t);
+    return out;
+}
+
+std::vector<platform::DrawnText> startingWith(const platform::PrintRecord& record, const QString& prefix) {
+    std::vector<platform::DrawnText> out;
+    for (const platform::DrawnText& t : record.texts)
+        if (t.text.startsWith(prefix)) out.push_back(t);
+    return out;
+}
+
+QList<QPoint> rowTops(const platform::PrintRecord& record) {
+    QList<QPoint> tops;
+    for (const platform::DrawnText& t : record.texts)
+        if (t.x == 32 && t.size == 10 && t.text.endsWith(u'.') && t.text.chopped(1).toInt() > 0)
+            tops << QPoint(t.page, t.y);
+    return tops;
+}
+
+void ScriptedPrinter::installPrinter(std::function<QStringList()> observe) {
+    record = std::make_shared<platform::PrintRecord>();
+    pageWidth = 575;
+    pageHeight = 700;
+    failure = platform::RecordingGraphics::Failure::None;
+    cancel = false;
+    dialogs = 0;
+    dialogHadSetup = false;
+    dialogSetupText.clear();
+    stateDuringDialog.clear();
+    platform::setPrinterDialog(
+        [this, observe = std::move(observe)](const platform::PageSetup* setup) -> std::unique_ptr<platform::PageGraphics> {
+            ++dialogs;
+            dialogHadSetup = setup != nullptr;
+            if (setup) dialogSetupText = setup->SetupString();
+            stateDuringDialog = observe();
+            if (cancel) return nullptr;
+            return std::make_unique<platform::RecordingGraphics>(record, pageWidth, pageHeight, measureByRule, failure);
+        });
 }
 
 QString twoRowsMismatch(const QList<platform::DrawnText>& rows, const QString& indicator,

@@ -5,8 +5,13 @@
 #include "platform/printrecorder.h"
 
 #include <QColor>
+#include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace printedpages {
 
@@ -32,6 +37,38 @@ struct PlainText {
 
 // Empty when `got` is `want`; else what differs.
 QString mismatch(const platform::DrawnText& got, const PlainText& want);
+
+// What a report drew: on one page (every page for 0), the texts that start
+// with a prefix, and the rows as (page, top) of their numbers, in order.
+std::vector<platform::DrawnText> onPage(const platform::PrintRecord& record, int page);
+std::vector<platform::DrawnText> startingWith(const platform::PrintRecord& record, const QString& prefix);
+QList<QPoint> rowTops(const platform::PrintRecord& record);
+
+// A printer dialog scripted for a report test: it notes what the window
+// showed while the dialog was open, then cancels or hands in recording page
+// graphics of the given size that may fail. A test class derives from it
+// (after QObject) and calls installPrinter() in its init().
+struct ScriptedPrinter {
+    std::shared_ptr<platform::PrintRecord> record;
+    int pageWidth = 575;
+    int pageHeight = 700;
+    platform::RecordingGraphics::Failure failure = platform::RecordingGraphics::Failure::None;
+    bool cancel = false;
+    int dialogs = 0;
+    bool dialogHadSetup = false;
+    QString dialogSetupText;
+    QStringList stateDuringDialog;
+
+    // Back to a page of 575 by 700 that prints, with nothing recorded;
+    // `observe` gives the window's state while the dialog is open.
+    void installPrinter(std::function<QStringList()> observe);
+
+    std::vector<platform::DrawnText> drawn(int page = 0) const { return onPage(*record, page); }
+    std::vector<platform::DrawnText> startingWith(const QString& prefix) const {
+        return printedpages::startingWith(*record, prefix);
+    }
+    QList<QPoint> rowTops() const { return printedpages::rowTops(*record); }
+};
 
 // The first two rows of a report of sums whose texts are all alike: equations
 // "3x + 2y = 12" and "x – y = –1", answers x = 2 and y = 3, typed x = 2 and

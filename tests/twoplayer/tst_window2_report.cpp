@@ -101,56 +101,22 @@ void hover(platform::PushButton& button, bool enter) {
 
 }  // namespace
 
-class Window2ReportTest : public QObject {
+class Window2ReportTest : public QObject, public printedpages::ScriptedPrinter {
     Q_OBJECT
 
-    std::shared_ptr<platform::PrintRecord> record;
-    int pageWidth = 575;
-    int pageHeight = 700;
-    RecordingGraphics::Failure failure = RecordingGraphics::Failure::None;
-    bool cancel = false;
-    int dialogs = 0;
-    bool dialogHadSetup = false;
-    QStringList stateDuringDialog;
-
-    void installPrinter() {
-        platform::setPrinterDialog([this](const PageSetup* setup) -> std::unique_ptr<platform::PageGraphics> {
-            ++dialogs;
-            dialogHadSetup = setup != nullptr;
-            Window2& w = Window2::instance();
-            auto shown = [&w](const char* name) { return w.button(name).Visible() ? QStringLiteral("shown") : QStringLiteral("hidden"); };
-            stateDuringDialog = {QStringLiteral("continue %1 %2").arg(shown("ContinueButton1"), shown("ContinueButton2")),
-                                 QStringLiteral("quit ") + shown("QuitButton"),
-                                 QStringLiteral("print ") + shown("PrintButton") +
-                                     (w.button("PrintButton").Enabled() ? QStringLiteral(" enabled") : QStringLiteral(" disabled")),
-                                 QStringLiteral("count %1").arg(Module1::Count)};
-            if (cancel) return nullptr;
-            return std::make_unique<RecordingGraphics>(record, pageWidth, pageHeight, printedpages::measureByRule, failure);
-        });
+    // What the window shows while the printer dialog is open.
+    static QStringList windowState() {
+        Window2& w = Window2::instance();
+        auto shown = [&w](const char* name) { return w.button(name).Visible() ? QStringLiteral("shown") : QStringLiteral("hidden"); };
+        return QStringList{QStringLiteral("continue %1 %2").arg(shown("ContinueButton1"), shown("ContinueButton2")),
+                             QStringLiteral("quit ") + shown("QuitButton"),
+                             QStringLiteral("print ") + shown("PrintButton") +
+                                 (w.button("PrintButton").Enabled() ? QStringLiteral(" enabled") : QStringLiteral(" disabled")),
+                             QStringLiteral("count %1").arg(Module1::Count)};
     }
 
     static void print(Window2& w) { w.button("PrintButton").Push(); }
 
-    std::vector<DrawnText> drawn(int page) const {
-        std::vector<DrawnText> out;
-        for (const DrawnText& t : record->texts)
-            if (t.page == page) out.push_back(t);
-        return out;
-    }
-    std::vector<DrawnText> startingWith(const QString& prefix) const {
-        std::vector<DrawnText> out;
-        for (const DrawnText& t : record->texts)
-            if (t.text.startsWith(prefix)) out.push_back(t);
-        return out;
-    }
-    // The rows in the order drawn, as (page, top) of their numbers.
-    QList<QPoint> rowTops() const {
-        QList<QPoint> tops;
-        for (const DrawnText& t : record->texts)
-            if (t.x == 32 && t.size == 10 && t.text.endsWith(u'.') && t.text.chopped(1).toInt() > 0)
-                tops << QPoint(t.page, t.y);
-        return tops;
-    }
     // The page on which Player 1's pages end.
     int lastPageOfPlayer1() const { return startingWith(QStringLiteral("Note: ")).at(0).page; }
     // The eight texts of an end block, at the end of the given page.
@@ -190,15 +156,7 @@ private slots:
 
 void Window2ReportTest::init() {
     testing::freshStart();
-    record = std::make_shared<platform::PrintRecord>();
-    pageWidth = 575;
-    pageHeight = 700;
-    failure = RecordingGraphics::Failure::None;
-    cancel = false;
-    dialogs = 0;
-    dialogHadSetup = false;
-    stateDuringDialog.clear();
-    installPrinter();
+    installPrinter(windowState);
 }
 
 // --- rows and pages ------------------------------------------------------------------
@@ -535,7 +493,7 @@ void Window2ReportTest::resultsAndWinner() {
     QFETCH(QString, winner);
     QFETCH(QStringList, percentages);
     testing::freshStart(separator);
-    installPrinter();
+    installPrinter(windowState);
     Window2& w = play(patterns1, patterns2);
     print(w);
 
@@ -589,7 +547,7 @@ void Window2ReportTest::buttonsAfterwards() {
     QFETCH(int, flag2After);
     QFETCH(int, beeps);
     testing::startProgram();
-    installPrinter();
+    installPrinter(windowState);
     Window2& w = play({QStringLiteral("RW")}, {QStringLiteral("RW")});
     if (before == QStringLiteral("limit")) {
         // Player 1 races on to sum 200 and answers it; Continue is still offered.
@@ -632,7 +590,7 @@ void Window2ReportTest::buttonsAfterwards() {
 
 void Window2ReportTest::printedAgainFromTheFileMenu() {
     testing::startProgram();
-    installPrinter();
+    installPrinter(windowState);
     Window2& w = play(times(20, QStringLiteral("RW")), times(19, QStringLiteral("RR")));
     print(w);
     QCOMPARE(Module1::flag2, 1);
@@ -653,7 +611,7 @@ void Window2ReportTest::printedAgainFromTheFileMenu() {
 
 void Window2ReportTest::hoverTextsOnceTheButtonIsDisabled() {
     testing::startProgram();
-    installPrinter();
+    installPrinter(windowState);
     Window2& w = play({QStringLiteral("RW")}, {QStringLiteral("RR")});
     platform::PushButton& printButton = w.button("PrintButton");
     platform::StaticText& message1 = w.label("RorWStaticText1");
