@@ -4,7 +4,7 @@
 
 #include "platform/numbers.h"
 #include "platform/seams.h"
-#include "practice/AnswerRules.h"
+#include "practice/TypedAnswers.h"
 #include "shell/Pictures.h"
 #include "state/Module1.h"
 
@@ -48,23 +48,13 @@ void Window1::OKButton_Action() {
     if (!button("OKButton").Visible()) return;
 
     const int n = Module1::N;
-    Module1::Y1 = field("Answer1").Text();
-    Module1::Y2 = field("Answer2").Text();
-    if (Module1::Y1.isEmpty() || Module1::Y2.isEmpty()) {
-        if (Module1::Y2.isEmpty()) field("Answer2").SetFocus();
-        if (Module1::Y1.isEmpty()) field("Answer1").SetFocus();
-        label("RorWStaticText").SetTextColor(240, 130, 180);
-        label("RorWStaticText").SetText(QStringLiteral("Please key in both answers."));
+    const auto verdict = answers::takeTyped(field("Answer1"), field("Answer2"), label("RorWStaticText"), n);
+    if (!verdict) {
         Refresh();
         return;
     }
-
-    Module1::Y1 = answers::normalised(Module1::Y1);
-    Module1::Y2 = answers::normalised(Module1::Y2);
-    Module1::Y1a[n] = Module1::Y1;
-    Module1::Y2a[n] = Module1::Y2;
-    const bool right1 = answers::isRight(Module1::Y1, Module1::Ans1s[n]);
-    const bool right2 = answers::isRight(Module1::Y2, Module1::Ans2s[n]);
+    const bool right1 = verdict->right1;
+    const bool right2 = verdict->right2;
 
     if (Module1::Level == 1) Module1::L = QStringLiteral("Average");
     if (Module1::Level == 2) Module1::L = QStringLiteral("Challenging");

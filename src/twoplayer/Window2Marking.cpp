@@ -5,7 +5,7 @@
 
 #include "platform/numbers.h"
 #include "platform/seams.h"
-#include "practice/AnswerRules.h"
+#include "practice/TypedAnswers.h"
 #include "state/Module1.h"
 #include "twoplayer/Window2Panels.h"
 
@@ -46,25 +46,13 @@ void Window2::markFor(int player) {
     // one since, so Module1::N is not this sum's number.
     const int i = sumNumbers(player)[served(player)];
 
-    Module1::Y1 = field(p.answerX).Text();
-    Module1::Y2 = field(p.answerY).Text();
-    if (Module1::Y1.isEmpty() || Module1::Y2.isEmpty()) {
-        if (Module1::Y2.isEmpty()) field(p.answerY).SetFocus();
-        if (Module1::Y1.isEmpty()) field(p.answerX).SetFocus();
-        label(p.message).SetTextColor(240, 130, 180);
-        label(p.message).SetText(QStringLiteral("Please key in both answers."));
+    const auto verdict = answers::takeTyped(field(p.answerX), field(p.answerY), label(p.message), i);
+    if (!verdict) {
         Refresh();
         return;
     }
-
-    Module1::Y1 = answers::normalised(Module1::Y1);
-    Module1::Y2 = answers::normalised(Module1::Y2);
-    Module1::Y1a[i] = Module1::Y1;
-    Module1::Y2a[i] = Module1::Y2;
-    // A text that is not a well-formed number ("1 2", "1.5.7", "12-", or
-    // nothing left after a lone "+") is wrong, whatever number it starts with.
-    const bool right1 = answers::isRight(Module1::Y1, Module1::Ans1s[i]);
-    const bool right2 = answers::isRight(Module1::Y2, Module1::Ans2s[i]);
+    const bool right1 = verdict->right1;
+    const bool right2 = verdict->right2;
 
     button(p.okButton).SetVisible(false);
     field(p.answerX).SetEnabled(false);
