@@ -1,14 +1,30 @@
 #include "practice/Window1.h"
 
+#include "guide/Guides.h"
+#include "help/HelpPages.h"
 #include "platform/seams.h"
 #include "shell/InfoBox.h"
 #include "shell/QuitDialogs.h"
 #include "state/Module1.h"
+#include "tutorial/Tutorial.h"
 #include "twoplayer/Window2.h"
 
 void Window1::InfoButton_Action() { InfoBox::instance().Show(); }
-void Window1::HelpButton_Action() {}
-void Window1::GuideButton_Action() {}
+void Window1::HelpButton_Action() {
+    // Before the first sum the button is "Teach Me" and leads into the
+    // tutorial; afterwards it opens the page that fits the current sum.
+    const int page = Module1::w;
+    if (page == 0) tutorial::showFirstPage();
+    else help::showPage(page >= 1 && page <= 8 ? page : 1);
+    if (Module1::N != 0) Module1::HelpUse = 1;
+}
+
+void Window1::GuideButton_Action() {
+    const int n = Module1::N;
+    const bool anyZero = Module1::A1[n] == 0 || Module1::A2[n] == 0 || Module1::B1[n] == 0 || Module1::B2[n] == 0;
+    if (anyZero) guide::showSubstitution();
+    else guide::showElimination();
+}
 
 void Window1::PushButton1_Action() {
     // The two-player window reads these when it is made, so they come first.

@@ -1,5 +1,6 @@
 #include "shell/App.h"
 
+#include "help/HelpPages.h"
 #include "platform/menus.h"
 #include "platform/text.h"
 #include "practice/Window1.h"
@@ -105,7 +106,7 @@ bool App::_Info_Action() {
 }
 
 bool App::_ProgHelp_Action() {
-    // TODO(help): MainHelp::instance().Show() once the program's help window exists.
+    help::showProgramHelp();
     return false;
 }
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+class Window1;
+
 namespace screens {
 
 struct State {
@@ -13,7 +15,24 @@ struct State {
     std::function<QWidget*()> enter;
 };
 
+// Every state of every states file, in the order the files registered them.
 const std::vector<State>& states();
+
+// A states file adds its own states with one static Registrar, so a window
+// folder's states can live in a file of their own:
+//   static const screens::Registrar guideStates({{"guide1-opening", [] { ... }}});
+struct Registrar {
+    explicit Registrar(std::vector<State> more);
+};
+
+// Roads into the practice window that many states start from.
+// An Average sum set for "Ada Lovelace" of class 3B, waiting for its answers.
+Window1& practiceWithSum();
+// "Sums by User" chosen and Practise Now pressed: the entry rows are open.
+Window1& keyedInEntry();
+// Types over each named field as the pupil would: its text selected, then
+// the new one key by key.
+void typeOver(Window1& w, const std::vector<std::pair<const char*, const char*>>& entries);
 
 // Back to the state of a fresh launch: every window closed, Module1 reset,
 // the outside world scripted.

@@ -23,8 +23,6 @@ void reset() {
     platform::setQuitAction([](int) {});
 }
 
-namespace {
-
 Window1& practiceWithSum() {
     Window1& w = Window1::instance();
     QTest::mouseClick(&w.radio("RadioButton1"), Qt::LeftButton);
@@ -33,6 +31,8 @@ Window1& practiceWithSum() {
     w.button("StartButton").Push();
     return w;
 }
+
+namespace {
 
 // The two-player window as "2 Players" opens it, Player 2 typing a name.
 Window2& twoPlayersAtEntry() {
@@ -48,6 +48,8 @@ Window2& twoPlayersAtEntry() {
     return w;
 }
 
+}  // namespace
+
 Window1& keyedInEntry() {
     Window1& w = Window1::instance();
     QTest::mouseClick(&w.radio("RadioButton3"), Qt::LeftButton);
@@ -56,8 +58,6 @@ Window1& keyedInEntry() {
     return w;
 }
 
-// Types over each field as the pupil would: the field's text selected, then
-// the new one key by key.
 void typeOver(Window1& w, const std::vector<std::pair<const char*, const char*>>& entries) {
     for (const auto& [name, text] : entries) {
         platform::TextField& field = w.field(name);
@@ -67,10 +67,24 @@ void typeOver(Window1& w, const std::vector<std::pair<const char*, const char*>>
     }
 }
 
+namespace {
+
+std::vector<State>& registry() {
+    static std::vector<State> all;
+    return all;
+}
+
 }  // namespace
 
-const std::vector<State>& states() {
-    static const std::vector<State> all = {
+Registrar::Registrar(std::vector<State> more) {
+    for (State& state : more) registry().push_back(std::move(state));
+}
+
+const std::vector<State>& states() { return registry(); }
+
+namespace {
+
+const Registrar practiceAndShellStates({
         {QStringLiteral("window1-opening"), [] { return static_cast<QWidget*>(&Window1::instance()); }},
         {QStringLiteral("window1-sum"),
          [] {
@@ -149,8 +163,8 @@ const std::vector<State>& states() {
              return static_cast<QWidget*>(&InfoBox::instance());
          }},
         {QStringLiteral("aboutbox"), [] { return static_cast<QWidget*>(&AboutBox::instance()); }},
-    };
-    return all;
-}
+});
+
+}  // namespace
 
 }  // namespace screens

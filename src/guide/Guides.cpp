@@ -1,0 +1,8 @@
+#include "guide/Guides.h"
+
+namespace guide {
+
+void showElimination() {}
+void showSubstitution() {}
+
+}  // namespace guide

@@ -1,0 +1,8 @@
+#include "tutorial/Tutorial.h"
+
+namespace tutorial {
+
+void showFirstPage() {}
+void showLastPage() {}
+
+}  // namespace tutorial
