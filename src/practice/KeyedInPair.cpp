@@ -28,8 +28,6 @@ bool hasThirdDecimal(const QString& text) {
     return length >= 4 && text.mid(length - 4, 1) == Module1::DecPt;
 }
 
-double zeroWithoutSign(double value) { return value == 0 ? 0.0 : value; }
-
 }  // namespace
 
 KeyVerdict numberKey(NumberField kind, const QString& key, const QString& text, int selStart,
@@ -99,21 +97,22 @@ QString missingTermHint(const QString& v1, const QString& v2) {
            QStringLiteral("; if there is no ") + v2 + QStringLiteral(" term, key in 0") + v2 + QStringLiteral(".]");
 }
 
-double coefficientValue(const QString& text) {
+exact::Number coefficientValue(const QString& text) {
     if (text.isEmpty() || text == u"+") return 1;
     if (text == u"-") return -1;
-    return platform::Val(text);
+    return exact::fromText(text);
 }
 
 bool isMissingConstant(const QString& text) { return text.isEmpty() || isSign(text); }
 
 Solution solve(const Pair& p) {
-    const double d = p.determinant();
-    return {zeroWithoutSign((p.c1 * p.b2 - p.b1 * p.c2) / d), zeroWithoutSign((p.a1 * p.c2 - p.a2 * p.c1) / d)};
+    const exact::Number d = p.determinant();
+    return {(p.c1 * p.b2 - p.b1 * p.c2) / d, (p.a1 * p.c2 - p.a2 * p.c1) / d};
 }
 
 AnswerFault answerFault(const Solution& solution, const QString& expected1, const QString& expected2) {
-    const auto tooSmall = [](double v) { return std::fabs(v) < 0.01 && v != 0; };
+    const exact::Number hundredth(1, 100);
+    const auto tooSmall = [&](const exact::Number& v) { return abs(v) < hundredth && v != 0; };
     const auto tooLong = [](const QString& s) { return s.size() > (s.startsWith(u'-') ? 8 : 7); };
     if (tooSmall(solution.first) || tooSmall(solution.second)) return AnswerFault::TooSmall;
     if (tooLong(expected1) || tooLong(expected2)) return AnswerFault::OutOfRange;
@@ -147,9 +146,9 @@ EquationText equationText(double a, double b, double c, const QString& v1, const
     return t;
 }
 
-int helpPageCase(double a1, double b1, double a2, double b2) {
-    if (a1 == 0 || b1 == 0 || a2 == 0 || b2 == 0) return 8;
-    return answers::helpPageCase(a1, b1, a2, b2);
+int helpPageCase(const Pair& p) {
+    if (p.a1 == 0 || p.b1 == 0 || p.a2 == 0 || p.b2 == 0) return 8;
+    return answers::helpPageCase(p.a1, p.b1, p.a2, p.b2);
 }
 
 int earlierSumWithPair(const QString& eq1, const QString& eq2, int n) {

@@ -4,6 +4,8 @@
 // as a number, the solution and the checks that refuse a pair, and the texts
 // in which an accepted pair is shown. Window1Entry.cpp binds these rules to
 // the entry fields of the practice window.
+#include "state/Exact.h"
+
 #include <QString>
 
 namespace keyedin {
@@ -49,24 +51,27 @@ QString missingTermHint(const QString& v1, const QString& v2);
 
 // --- reading and solving ---------------------------------------------------------
 
+// The pair is read and solved exactly, as the decimals the pupil typed: in
+// binary 0.7x + 0.1y = 1 and 2.1x + 0.3y = 3 would look solvable, and an
+// answer of 1.005 would lose its half.
+
 // A coefficient left empty or holding "+" is 1, one holding "-" is -1.
-double coefficientValue(const QString& text);
+exact::Number coefficientValue(const QString& text);
 
 // A constant has no default: empty or a lone sign is no number.
 bool isMissingConstant(const QString& text);
 
 struct Pair {
-    double a1 = 0, b1 = 0, c1 = 0;  // a1·v1 + b1·v2 = c1
-    double a2 = 0, b2 = 0, c2 = 0;
-    double determinant() const { return a1 * b2 - b1 * a2; }
+    exact::Number a1, b1, c1;  // a1·v1 + b1·v2 = c1
+    exact::Number a2, b2, c2;
+    exact::Number determinant() const { return a1 * b2 - b1 * a2; }
 };
 
 struct Solution {
-    double first = 0, second = 0;
+    exact::Number first, second;
 };
 
-// Cramer's rule; only for a pair whose determinant is not 0. A solution of
-// zero comes out as plain 0, never as a negative zero.
+// Cramer's rule; only for a pair whose determinant is not 0.
 Solution solve(const Pair& pair);
 
 enum class AnswerFault { None, TooSmall, OutOfRange };
@@ -91,8 +96,9 @@ struct EquationText {
 EquationText equationText(double a, double b, double c, const QString& v1, const QString& v2);
 
 // The help page for the pair: 8 when a coefficient is 0 (those pairs are
-// solved by substitution), otherwise the page a computer-set sum would get.
-int helpPageCase(double a1, double b1, double a2, double b2);
+// solved by substitution), otherwise the page a computer-set sum would get,
+// judged on the exact decimals (3.3 is three times 1.1).
+int helpPageCase(const Pair& pair);
 
 // The lowest earlier sum (1 to n - 1) that had the same two equations, in
 // either order, or 0. Earlier texts carry en dashes, new ones "-": the two

@@ -229,12 +229,18 @@ void Window1::EqButton_Action() {
     button("GuideButton").SetEnabled(false);
     message.SetTextColor(245, 0, 0);
 
+    // The pair is judged on the exact decimals typed; the arrays keep the
+    // nearest doubles, which the program writes back as the same decimals.
     keyedin::Pair pair;
-    pair.a1 = Module1::A1[n] = keyedin::coefficientValue(field("EditField2").Text());
-    pair.b1 = Module1::B1[n] = keyedin::coefficientValue(field("EditField3").Text());
-    pair.a2 = Module1::A2[n] = keyedin::coefficientValue(field("EditField5").Text());
-    pair.b2 = Module1::B2[n] = keyedin::coefficientValue(field("EditField6").Text());
-    const double d = pair.determinant();
+    pair.a1 = keyedin::coefficientValue(field("EditField2").Text());
+    pair.b1 = keyedin::coefficientValue(field("EditField3").Text());
+    pair.a2 = keyedin::coefficientValue(field("EditField5").Text());
+    pair.b2 = keyedin::coefficientValue(field("EditField6").Text());
+    Module1::A1[n] = exact::toDouble(pair.a1);
+    Module1::B1[n] = exact::toDouble(pair.b1);
+    Module1::A2[n] = exact::toDouble(pair.a2);
+    Module1::B2[n] = exact::toDouble(pair.b2);
+    const bool unique = pair.determinant() != 0;
 
     const QString number = QStringLiteral("Please enter a number.");
     if (keyedin::isMissingConstant(field("EditField4").Text())) {
@@ -245,24 +251,30 @@ void Window1::EqButton_Action() {
         platform::Beep();
         field("EditField7").SetFocus();
         refuse(number);
-    } else if (d == 0) {
+    } else if (!unique) {
         platform::Beep();
         refuse(QStringLiteral("There is no solution or no unique solution. Please check the equations."));
         field("EditField2").SetFocus();
     } else {
-        Module1::Con1 = platform::Val(field("EditField4").Text());
-        Module1::Con2 = platform::Val(field("EditField7").Text());
+        pair.c1 = exact::fromText(field("EditField4").Text());
+        pair.c2 = exact::fromText(field("EditField7").Text());
+        Module1::Con1 = exact::toDouble(pair.c1);
+        Module1::Con2 = exact::toDouble(pair.c2);
     }
-    pair.c1 = Module1::Con1;
-    pair.c2 = Module1::Con2;
+    if (refused) {
+        // The constants of the last pair that had a solution stay.
+        pair.c1 = exact::fromValue(Module1::Con1);
+        pair.c2 = exact::fromValue(Module1::Con2);
+    }
 
     // Without a unique solution there is nothing to solve: dividing by a zero
     // determinant gives no number to store or to write.
-    if (d != 0) {
+    if (unique) {
         const keyedin::Solution solution = keyedin::solve(pair);
-        Module1::Ans1[n] = solution.first;
-        Module1::Ans2[n] = solution.second;
-        storeExpectedAnswers();
+        Module1::Ans1[n] = exact::toDouble(solution.first);
+        Module1::Ans2[n] = exact::toDouble(solution.second);
+        Module1::Ans1s[n] = exact::expectedAnswer(solution.first);
+        Module1::Ans2s[n] = exact::expectedAnswer(solution.second);
         if (!refused) {
             switch (keyedin::answerFault(solution, Module1::Ans1s[n], Module1::Ans2s[n])) {
             case keyedin::AnswerFault::TooSmall:
@@ -282,8 +294,10 @@ void Window1::EqButton_Action() {
     if (!refused) {
         const QString v1 = Module1::V1[n];
         const QString v2 = Module1::V2[n];
-        const keyedin::EquationText first = keyedin::equationText(pair.a1, pair.b1, pair.c1, v1, v2);
-        const keyedin::EquationText second = keyedin::equationText(pair.a2, pair.b2, pair.c2, v1, v2);
+        const keyedin::EquationText first =
+            keyedin::equationText(Module1::A1[n], Module1::B1[n], Module1::Con1, v1, v2);
+        const keyedin::EquationText second =
+            keyedin::equationText(Module1::A2[n], Module1::B2[n], Module1::Con2, v1, v2);
         Module1::As1 = first.first;
         Module1::Bs1 = first.second;
         Module1::Eq1[n] = first.equation;
@@ -306,7 +320,7 @@ void Window1::EqButton_Action() {
         for (const char* name : {"EqText1", "EqText2", "EqText3", "EqText4"}) label(name).SetVisible(false);
         button("GuideButton").SetEnabled(true);
         label("StaticText2").SetText(QStringLiteral("Solve the simultaneous equations:"));
-        Module1::w = keyedin::helpPageCase(pair.a1, pair.b1, pair.a2, pair.b2);
+        Module1::w = keyedin::helpPageCase(pair);
         storeEquationTexts();
         label("EquationField1").SetText(Module1::Eq1[n]);
         label("EquationField2").SetText(Module1::Eq2[n]);

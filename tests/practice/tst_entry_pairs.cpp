@@ -98,6 +98,8 @@ private slots:
     void keyedInSumIsMarkedAndScored_data();
     void keyedInSumIsMarkedAndScored();
     void nextKeyedInSumStartsAfresh();
+    void judgedOnTheTypedDecimals_data();
+    void judgedOnTheTypedDecimals();
 };
 
 void EntryPairsTest::acceptedPair_data() {
@@ -467,6 +469,73 @@ void EntryPairsTest::nextKeyedInSumStartsAfresh() {
     keyInAndSubmit(w, {"2", "+3", "12", "4", "-3", "6"});
     QCOMPARE(Module1::w, 1);
     QCOMPARE(Module1::Eq1[2], QStringLiteral("2x + 3y = 12"));
+}
+
+void EntryPairsTest::judgedOnTheTypedDecimals_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<QString>("message");       // empty: accepted
+    QTest::addColumn<QStringList>("answers");   // Ans1s, Ans2s of an accepted pair
+    QTest::addColumn<QString>("rightAnswer");   // typed for the first unknown and marked right
+    QTest::addColumn<int>("page");
+    // Pairs whose verdict binary arithmetic gets wrong, and the edges of the
+    // range of answers, each against what exact arithmetic on the typed
+    // decimals gives.
+    const struct Row {
+        const char* name;
+        QStringList numbers;
+        QString message;
+        QStringList answers;
+        int page;
+    } rows[] = {
+        {"the second is three times the first", {"0.7", "0.1", "1", "2.1", "0.3", "3"}, kNoSolution, {}, 0},
+        {"dependent with a non-zero answer in binary", {"1.5", "4.5", "3", "0.1", "0.3", "0.2"}, kNoSolution, {}, 0},
+        {"parallel, not out of range", {"0.7", "0.1", "1", "2.1", "0.3", "4"}, kNoSolution, {}, 0},
+        {"an answer of exactly 0", {"0.1", "0.2", "0.3", "0.3", "0.1", "0.9"}, "", {"3", "0"}, 7},
+        {"1.005 is a half", {"200", "0", "201", "0", "1", "2"}, "", {"1.01", "2"}, 8},
+        {"8.075 is a half", {"40", "0", "323", "0", "1", "2"}, "", {"8.08", "2"}, 8},
+        {"-3.075 is a half", {"40", "0", "-123", "0", "1", "2"}, "", {"-3.08", "2"}, 8},
+        {"-1.005 is a half", {"200", "0", "-201", "0", "1", "2"}, "", {"-1.01", "2"}, 8},
+        {"the smallest answer, 0.01 exactly", {"57", "0", "0.57", "0", "1", "2"}, "", {"0.01", "2"}, 8},
+        {"just under 0.01", {"101", "0", "1", "0", "1", "2"}, kTooSmall, {}, 0},
+        {"the largest whole answers", {"0.03", "0", "99999", "0", "0.03", "-99999"}, "", {"3333300", "-3333300"}, 8},
+        {"a large answer with decimals", {"0.07", "0", "99999", "0", "1", "1"}, kOutOfRange, {}, 0},
+        {"3.3 is three times 1.1", {"3.3", "2", "5.3", "1.1", "5", "6.1"}, "", {"1", "1"}, 5},
+    };
+    for (const char* separator : {".", ","}) {
+        const QString sep = QString::fromLatin1(separator);
+        for (const Row& r : rows)
+            QTest::addRow("%s, %s", r.name, separator)
+                << sep << local(sep, r.numbers) << r.message << local(sep, r.answers)
+                << (r.answers.isEmpty() ? QString() : local(sep, r.answers)[0]) << r.page;
+    }
+}
+
+void EntryPairsTest::judgedOnTheTypedDecimals() {
+    QFETCH(QString, separator);
+    QFETCH(QStringList, numbers);
+    QFETCH(QString, message);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, rightAnswer);
+    QFETCH(int, page);
+    testing::freshStart(separator);
+    beepsBefore = platform::beepCount();
+    Window1& w = startEntry();
+    keyInAndSubmit(w, numbers);
+
+    if (!message.isEmpty()) {
+        QCOMPARE(beeps(), 1);
+        QCOMPARE(w.label("RorWStaticText").Text(), message);
+        QVERIFY(entryOpen(w));
+        return;
+    }
+    QCOMPARE(beeps(), 0);
+    QCOMPARE(w.label("RorWStaticText").Text(), QStringLiteral("Type in your answers."));
+    QCOMPARE((QStringList{Module1::Ans1s[1], Module1::Ans2s[1]}), answers);
+    QCOMPARE(Module1::w, page);
+    // The answer the pupil works out by hand is the one marked right.
+    practice::answer(w, rightAnswer, answers[1]);
+    QCOMPARE(Module1::RorW, QStringLiteral("correct"));
 }
 
 QTEST_MAIN(EntryPairsTest)
