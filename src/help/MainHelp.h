@@ -6,7 +6,8 @@
 // explain the three types of sums. It reads and changes no shared state.
 //
 // Its designed layout, texts and event table are in MainHelpLayout.cpp; the
-// level explainer's handlers are in MainHelpLevels.cpp.
+// level explainer's handlers are in MainHelpLevels.cpp, and the colour rules
+// of the panel, the practice window's own, in practice/LevelPanel.h.
 #include "platform/Window.h"
 
 class MainHelp : public platform::WindowOf<MainHelp> {
@@ -32,6 +33,4 @@ public:
 
 private:
     void levelChosen(int member);
-    void levelEntered(int member);
-    void levelLeft(int member);
 };
