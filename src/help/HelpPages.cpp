@@ -3,6 +3,5 @@
 namespace help {
 
 void showPage(int page) { (void)page; }
-void showProgramHelp() {}
 
 }  // namespace help

@@ -41,9 +41,11 @@ public:
     std::function<bool(int x, int y)> MouseDown;  // true: the matching MouseUp follows
     std::function<void(int x, int y)> MouseUp;
 
-    // Controls that handle no mouse event let the mouse through to what lies
-    // under them.
-    virtual bool takesMouse() const { return MouseDown || MouseUp || MouseEnter || MouseExit; }
+    // Controls that handle no mouse event and have no help tag let the mouse
+    // through to what lies under them.
+    virtual bool takesMouse() const {
+        return MouseDown || MouseUp || MouseEnter || MouseExit || !self_->toolTip().isEmpty();
+    }
 
 protected:
     // Helpers for the kinds' own event overrides.

@@ -61,7 +61,7 @@ QFont screenFont(const QString& designedName, int size, TextStyle style) {
 
 int lineHeight(const QFont& font, const QString& designedName) {
     if (designedName.compare(QStringLiteral("Helvetica"), Qt::CaseInsensitive) == 0)
-        return font.pixelSize() + 1;
+        return font.pixelSize();
     const QFontMetrics metrics(font);
     return metrics.ascent() + metrics.descent();
 }

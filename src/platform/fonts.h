@@ -25,9 +25,10 @@ QString familyFor(const QString& designedName);
 QFont screenFont(const QString& designedName, int size, TextStyle style = {});
 
 // The fixed height of one line of text in a font of a designed name. The
-// original's Helvetica set its lines one pixel further apart than its size
-// (five lines of 12-point text fill a 66-pixel box), every other face as
-// its own metrics say (12-point Helvetica Neue: 14 pixels).
+// original's Helvetica set its lines as far apart as its size (the program
+// help lays its buttons and pictures on 12-pixel lines of 12-point text, and
+// five such lines fill a 66-pixel box), every other face as its own metrics
+// say (12-point Helvetica Neue: 14 pixels).
 int lineHeight(const QFont& font, const QString& designedName = QString());
 
 }  // namespace platform

@@ -5,28 +5,22 @@
 #include "platform/numbers.h"
 #include "platform/seams.h"
 #include "platform/text.h"
+#include "practice/LevelPanel.h"
 #include "state/Module1.h"
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kYellow(255, 255, 38);
-const QColor kGrey(200, 200, 200);
-
-// The three types of sums follow one pattern and differ only in these values.
+// The three types of sums differ, for this window, only in these values.
 struct TypeOfSums {
     const char* radio;
-    const char* label;
-    QColor highlight;
     int level;
-    QColor headings;   // colour of both headings while the pointer is on the button
-    bool twoPlayers;   // whether "2 Players" is offered with this type
+    bool twoPlayers;  // whether "2 Players" is offered with this type
 };
 
 const TypeOfSums kTypes[] = {
-    {"RadioButton1", "StaticText7", kWhite, 1, kYellow, true},
-    {"RadioButton2", "StaticText8", kWhite, 2, kYellow, true},
-    {"RadioButton3", "StaticText9", kYellow, 3, kGrey, false},
+    {"RadioButton1", 1, true},
+    {"RadioButton2", 2, true},
+    {"RadioButton3", 3, false},
 };
 
 const TypeOfSums& type(int member) { return kTypes[member - 1]; }
@@ -74,12 +68,8 @@ void Window1::radioChosen(int member) {
     const TypeOfSums& chosen = type(member);
     if (!radio(chosen.radio).Value()) return;
     Module1::Level = chosen.level;
-    for (const TypeOfSums& other : kTypes)
-        label(other.label).SetTextColor(&other == &chosen ? chosen.highlight : kGrey);
-    if (!chosen.twoPlayers) {
-        label("StaticText6").SetTextColor(kGrey);
-        label("StaticText10").SetTextColor(kGrey);
-    }
+    levelpanel::highlight(*this, member);
+    if (!chosen.twoPlayers) levelpanel::colourHeadings(*this, levelpanel::grey());
     field("NameField").SetEnabled(true);
     field("NameField").SetFocus();
     if (!field("NameField").Text().isEmpty()) {
@@ -90,36 +80,9 @@ void Window1::radioChosen(int member) {
 }
 
 // While the pointer rests on an enabled button, the display previews the
-// choice a click would make.
-void Window1::radioEnter(int member) {
-    const TypeOfSums& pointed = type(member);
-    if (!radio(pointed.radio).Enabled()) return;
-    for (const TypeOfSums& other : kTypes)
-        label(other.label).SetTextColor(&other == &pointed ? pointed.highlight : kGrey);
-    label("StaticText6").SetTextColor(pointed.headings);
-    label("StaticText10").SetTextColor(pointed.headings);
-}
-
-// Leaving the button, the display returns to the chosen type.
-void Window1::radioExit(int member) {
-    if (!radio(type(member).radio).Enabled()) return;
-    for (const TypeOfSums& each : kTypes) label(each.label).SetTextColor(kGrey);
-    for (const TypeOfSums& each : kTypes) {
-        if (radio(each.radio).Value()) {
-            label(each.label).SetTextColor(each.highlight);
-            break;
-        }
-    }
-    const bool byComputer = radio("RadioButton1").Value() || radio("RadioButton2").Value();
-    if (member != 3 && !byComputer && radio("RadioButton3").Value()) {
-        label("StaticText6").SetTextColor(kGrey);
-        label("StaticText10").SetTextColor(kGrey);
-    }
-    if (member == 3 && !radio("RadioButton3").Value()) {
-        label("StaticText6").SetTextColor(kYellow);
-        label("StaticText10").SetTextColor(kYellow);
-    }
-}
+// choice a click would make; leaving it, the display returns to the chosen type.
+void Window1::radioEnter(int member) { levelpanel::pointerEntered(*this, member); }
+void Window1::radioExit(int member) { levelpanel::pointerLeft(*this, member); }
 
 void Window1::RadioButton1_Action() { radioChosen(1); }
 void Window1::RadioButton2_Action() { radioChosen(2); }

@@ -28,6 +28,7 @@
 #include <QRandomGenerator>
 #include <QPrinter>
 #include <QSet>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -96,6 +97,12 @@ struct Monkey {
         Control* c = candidates[std::size_t(below(int(candidates.size())))];
         const QString name = c->name();
         const QString where = w->objectName();
+        if (auto* tabs = c->widget()->findChild<QTabBar*>()) {
+            // A tab panel is clicked on one of its tabs, which switches pages.
+            const int tab = below(tabs->count());
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+            return QStringLiteral("click %1 %2 tab %3").arg(where, name).arg(tab);
+        }
         if (below(4) == 0) QTest::mouseMove(c->widget());  // a hover alone
         else QTest::mouseClick(c->widget(), Qt::LeftButton);
         return QStringLiteral("click %1 %2").arg(where, name);

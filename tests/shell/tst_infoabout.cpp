@@ -148,7 +148,8 @@ void InfoAboutTest::infoBoxesShowTheirLines() {
     QFETCH(QString, text);
     QFETCH(QString, lastShown);
     InfoBox& info = openInfo();
-    const QStringList lines = info.label(text).shownLines();
+    QStringList lines = info.label(text).shownLines();
+    while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // an empty line shows nothing
     QVERIFY(!lines.isEmpty());
     // The report text wraps to five lines in a box 66 pixels high: the last,
     // the hint on saving a copy, must still be seen.
