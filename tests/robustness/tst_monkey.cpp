@@ -49,11 +49,11 @@ struct Monkey {
     void script() {
         platform::setRandomSource([this] { return random.generateDouble(); });
         platform::setTicks([this] { return ticks; });
-        platform::setPrinterDialog([this](const PageSetup* setup) -> std::unique_ptr<PageGraphics> {
+        platform::setPrinterDialog([this](const PageSetup* setup, const QString& job) -> std::unique_ptr<PageGraphics> {
             if (below(3) != 0) return nullptr;  // the pupil cancels
             if (below(2) == 0) {
                 // A real job: the report goes to a PDF file.
-                std::unique_ptr<QPrinter> printer = newPrinter(setup);
+                std::unique_ptr<QPrinter> printer = newPrinter(setup, job);
                 printer->setOutputFormat(QPrinter::PdfFormat);
                 printer->setOutputFileName(paper.filePath(QStringLiteral("report.pdf")));
                 return printerGraphics(std::move(printer));
