@@ -74,7 +74,7 @@ int main(int argc, char* argv[]) {
     }
 
     auto record = std::make_shared<platform::PrintRecord>();
-    platform::setPrinterDialog([record](const platform::PageSetup*) {
+    platform::setPrinterDialog([record](const platform::PageSetup*, const QString&) {
         return std::make_unique<platform::RecordingGraphics>(record, 575, 822);
     });
     w.button("PrintButton").Push();
@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
     std::vector<double> program, plain;
     for (int run = 0; run < 7; ++run) {
         plain.push_back(plainQPainter(*record, dir.filePath(QStringLiteral("plain.pdf"))));
-        platform::setPrinterDialog([&dir](const platform::PageSetup*) {
+        platform::setPrinterDialog([&dir](const platform::PageSetup*, const QString&) {
             return platform::printerGraphics(pdfPrinter(dir.filePath(QStringLiteral("report.pdf"))));
         });
         Module1::flag2 = 0;

@@ -1,6 +1,7 @@
 #include "platform/TextField.h"
 
 #include "platform/Window.h"
+#include "platform/contrast.h"
 #include "platform/keys.h"
 
 #include <QKeyEvent>
@@ -15,6 +16,12 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent), Control(this) {
     setDragEnabled(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setMaxLength(32767);
+    // A locked field keeps the style's grey look, but its text stays
+    // readable: the pupil reads the name and the marked answers in it.
+    QPalette p = palette();
+    p.setColor(QPalette::Disabled, QPalette::Text,
+               readableOn(p.color(QPalette::Disabled, QPalette::Base), p.color(QPalette::Disabled, QPalette::Text)));
+    setPalette(p);
 }
 
 void TextField::applyDesign(const ControlSpec& spec) {

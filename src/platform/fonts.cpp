@@ -1,5 +1,6 @@
 #include "platform/fonts.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -30,6 +31,13 @@ void loadProgramFonts() {
     if (loaded) return;
     loaded = true;
     loadFaces(QStringLiteral("LiberationSans-*.ttf"));
+    // Menus and Qt's own dialogs (Page Setup, the printer dialog) take the
+    // application's font: the windows' face, at the desktop's size.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QFont font = QApplication::font();
+        font.setFamilies({QString::fromLatin1(kSans)});
+        QApplication::setFont(font);
+    }
 }
 
 QString familyFor(const QString& designedName) {

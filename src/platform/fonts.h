@@ -15,7 +15,8 @@ struct TextStyle {
     bool underline = false;
 };
 
-// Registers the Liberation fonts with the application (once).
+// Registers the Liberation fonts with the application and makes the sans
+// face the application's font, for menus and Qt's own dialogs (once).
 void loadProgramFonts();
 
 // The installed family that stands in for a designed font name.

@@ -4,12 +4,14 @@
 
 #include "platform/fonts.h"
 
+#include <QDir>
 #include <QFontMetricsF>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtMath>
 #include <cmath>
 #include <optional>
@@ -201,9 +203,27 @@ bool PageSetup::PageSetupDialog() {
 
 // --- printer dialog and page graphics ------------------------------------------------
 
-std::unique_ptr<QPrinter> newPrinter(const PageSetup* setup) {
+QString pdfFileFor(const QString& jobName) {
+    QString name = jobName.trimmed();
+    name.replace(u'/', u'-');
+    name.remove(QChar(0));
+    if (name.isEmpty()) return {};
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
+std::unique_ptr<QPrinter> newPrinter(const PageSetup* setup, const QString& jobName) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (setup) printer->setPageLayout(setup->layout());
+    if (!jobName.isEmpty()) {
+        printer->setDocName(jobName);
+        // With no printer installed the dialog can only print to a PDF file;
+        // it offers this one rather than a folder or "print.pdf". (With a
+        // printer, the dialog names the file after the job when the pupil
+        // chooses a file.)
+        if (printer->outputFormat() == QPrinter::PdfFormat) printer->setOutputFileName(pdfFileFor(jobName));
+    }
     return printer;
 }
 
@@ -211,9 +231,9 @@ std::unique_ptr<PageGraphics> printerGraphics(std::unique_ptr<QPrinter> printer)
     return std::make_unique<PrinterGraphics>(std::move(printer));
 }
 
-std::unique_ptr<PageGraphics> OpenPrinterDialog(const PageSetup* setup) {
-    if (hooks().printer) return hooks().printer(setup);
-    std::unique_ptr<QPrinter> printer = newPrinter(setup);
+std::unique_ptr<PageGraphics> OpenPrinterDialog(const PageSetup* setup, const QString& jobName) {
+    if (hooks().printer) return hooks().printer(setup, jobName);
+    std::unique_ptr<QPrinter> printer = newPrinter(setup, jobName);
     QPrintDialog dialog(printer.get(), nullptr);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     return printerGraphics(std::move(printer));

@@ -110,17 +110,25 @@ private:
 // the graphics reports Failed. Releasing ends the job; so does destruction.
 std::unique_ptr<PageGraphics> printerGraphics(std::unique_ptr<QPrinter> printer);
 
+// The PDF file a job of this name offers: the name (a "/" made "-") with
+// ".pdf", in the user's documents folder, or the home folder when there is
+// none. Empty for an empty name.
+QString pdfFileFor(const QString& jobName);
+
 // A printer as the program prints: high resolution, on the given page (the
-// default page when there is none).
-std::unique_ptr<QPrinter> newPrinter(const PageSetup* setup);
+// default page when there is none). A named job carries its name (which the
+// print queue shows) and, when the printer can only print to a PDF file, is
+// set to print to pdfFileFor(jobName).
+std::unique_ptr<QPrinter> newPrinter(const PageSetup* setup, const QString& jobName = QString());
 
 // The printer dialog, with no parent window, on the page of `setup` (or on
-// the default page when there is none). It gives the page graphics of the
-// job, or nothing when the pupil cancels.
-std::unique_ptr<PageGraphics> OpenPrinterDialog(const PageSetup* setup = nullptr);
+// the default page when there is none), for a job of the given name. It
+// gives the page graphics of the job, or nothing when the pupil cancels.
+std::unique_ptr<PageGraphics> OpenPrinterDialog(const PageSetup* setup = nullptr, const QString& jobName = QString());
 
 // The seams: what opens each dialog. nullptr puts the platform's own back.
-using PrinterDialogHook = std::function<std::unique_ptr<PageGraphics>(const PageSetup* setup)>;
+using PrinterDialogHook =
+    std::function<std::unique_ptr<PageGraphics>(const PageSetup* setup, const QString& jobName)>;
 void setPrinterDialog(PrinterDialogHook hook);
 using PageSetupDialogHook = std::function<bool(PageSetup& setup)>;
 void setPageSetupDialog(PageSetupDialogHook hook);

@@ -13,14 +13,15 @@ const QColor kMarkRed(220, 0, 0);
 
 }  // namespace
 
-bool print(const std::function<void(platform::PageGraphics&)>& draw) {
+bool print(const QString& pupils, const std::function<void(platform::PageGraphics&)>& draw) {
+    const QString job = QStringLiteral("Tandrel - ") + pupils;
     platform::PageSetup setup;
     std::unique_ptr<platform::PageGraphics> g;
     if (!Module1::PageSetup.isEmpty()) {
         setup.SetSetupString(Module1::PageSetup);
-        g = platform::OpenPrinterDialog(&setup);
+        g = platform::OpenPrinterDialog(&setup, job);
     } else {
-        g = platform::OpenPrinterDialog(nullptr);
+        g = platform::OpenPrinterDialog(nullptr, job);
     }
     if (!g) return false;
 

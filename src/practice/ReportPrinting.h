@@ -17,7 +17,9 @@ namespace report {
 // default page when none was chosen), draws the report on the job unless it
 // could not begin, and ends the job. True when the report was printed; false
 // when the dialog was cancelled or the job failed, which beeps.
-bool print(const std::function<void(platform::PageGraphics&)>& draw);
+// The job is named "Tandrel - " and `pupils`, so that reports printed to
+// files are told apart.
+bool print(const QString& pupils, const std::function<void(platform::PageGraphics&)>& draw);
 
 // Where the four lines of an end block go.
 struct EndBlock {

@@ -84,7 +84,8 @@ void Window1::PrintButton_Action() {
     averageTime();
     const QString T = totalTime(Module1::TotalSec);
 
-    const bool printed = report::print([&](platform::PageGraphics& g) { drawReport(g, *this, T); });
+    const bool printed = report::print(field(QStringLiteral("NameField")).Text(),
+                                       [&](platform::PageGraphics& g) { drawReport(g, *this, T); });
 
     if (printed) {
         Module1::flag2 = 1;

@@ -1,12 +1,29 @@
 #include "shell/AboutBox.h"
 
+#include "platform/pictures.h"
 #include "platform/seams.h"
 #include "shell/Pictures.h"
+
+#include <QDir>
+#include <QUrl>
 
 using namespace platform;
 namespace L = platform::layout;
 
-QString AboutBox::webAddress() { return QStringLiteral(TANDREL_WEB_ADDRESS); }
+QString AboutBox::webAddress() {
+    // A web address given at build time wins; otherwise the README that the
+    // build puts beside the pictures, found where the program now is.
+    const QString configured = QStringLiteral(TANDREL_WEB_ADDRESS);
+    if (!configured.isEmpty()) return configured;
+    const QString readme = QDir(resourcesFolder()).filePath(QStringLiteral("README.md"));
+    return QUrl::fromLocalFile(readme).toString(QUrl::FullyEncoded);
+}
+
+QString AboutBox::linkText() {
+    // A path does not fit the link's box; the file's name does.
+    const QUrl address(webAddress());
+    return address.isLocalFile() ? address.fileName() : webAddress();
+}
 
 QString AboutBox::versionText() { return QStringLiteral("Version " TANDREL_VERSION); }
 
@@ -18,7 +35,7 @@ std::vector<ControlSpec> AboutBox::controls() {
             .TextColor(24, 34, 205).Centered().Tab(0),
         L::PushButton("PushButton1", 299, 298, 69, 20).Text("Close").Font("System", 12).Tab(1),
         L::Canvas("Canvas1", 167, 24, 48, 48).Picture(&Pictures::TDicon).Tab(2),
-        L::StaticText("StaticText2", 125, 246, 143, 17).Text(webAddress()).Font("System", 10).Underline()
+        L::StaticText("StaticText2", 125, 246, 143, 17).Text(linkText()).Font("System", 10).Underline()
             .TextColor(0, 0, 255).Centered().Tab(3),
         L::StaticText("StaticText4", 88, 109, 209, 23).Text(versionText()).Font("Helvetica", 11)
             .TextColor(0, 0, 255).Centered().MultiLine().Tab(4),

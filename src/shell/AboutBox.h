@@ -1,6 +1,7 @@
 #pragma once
 // The about window: the program's icon, name and version, and a link to its
-// web address that turns red under the pointer and opens in the browser.
+// web address (or to the README installed with it) that turns red under the
+// pointer and opens in the browser.
 #include "platform/Window.h"
 
 class AboutBox : public platform::WindowOf<AboutBox> {
@@ -11,8 +12,9 @@ public:
     static std::vector<platform::ControlSpec> controls();
     static const platform::Handlers<AboutBox>& handlers();
 
-    // The address the link shows and opens, and the version text.
+    // The address the link opens, what the link shows, and the version text.
     static QString webAddress();
+    static QString linkText();
     static QString versionText();
 
     void PushButton1_Action();

@@ -75,7 +75,8 @@ void Window2::PrintButton_Action() {
     button("QuitButton").SetVisible(false);
     printButton.SetEnabled(false);
 
-    const bool printed = report::print([&](platform::PageGraphics& g) { drawReport(g, *this, winner); });
+    const bool printed = report::print(playerName(1) + QStringLiteral(" and ") + playerName(2),
+                                       [&](platform::PageGraphics& g) { drawReport(g, *this, winner); });
 
     if (printed) {
         printButton.SetEnabled(false);

@@ -8,6 +8,7 @@
 #include "support/testing.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -114,6 +115,9 @@ private slots:
     // The platform's own printer dialog
     void printerDialogPrintsToAPdfFile();
     void cancelledPrinterDialogGivesNothing();
+    void jobNameGivesThePdfFile_data();
+    void jobNameGivesThePdfFile();
+    void printerDialogOffersTheJobsFile();
 };
 
 // --- the setup text -----------------------------------------------------------------
@@ -416,20 +420,22 @@ void PrintingTest::droppingTheGraphicsEndsTheJob() {
 namespace {
 
 // Answers the printer dialog once it is up: prints to `file`, or cancels.
-void answerPrinterDialog(const QString& file) {
-    QTimer::singleShot(0, [file] {
+// `offered` receives the file name the dialog offered.
+void answerPrinterDialog(const QString& file, QString* offered = nullptr) {
+    QTimer::singleShot(0, [file, offered] {
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         if (!dialog) {
-            answerPrinterDialog(file);  // not up yet
-            return;
-        }
-        if (file.isEmpty()) {
-            dialog->reject();
+            answerPrinterDialog(file, offered);  // not up yet
             return;
         }
         // Without a print server the dialog offers printing to a PDF file,
         // named in its "filename" line edit.
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (offered && name) *offered = name->text();
+        if (file.isEmpty()) {
+            dialog->reject();
+            return;
+        }
         if (!name) {
             dialog->reject();  // no file name to give: the test then fails
             return;
@@ -464,6 +470,73 @@ void PrintingTest::printerDialogPrintsToAPdfFile() {
 void PrintingTest::cancelledPrinterDialogGivesNothing() {
     answerPrinterDialog(QString());
     QVERIFY(!platform::OpenPrinterDialog(nullptr));
+}
+
+namespace {
+
+// The home folder (and the desktop's settings under it) moved to a folder of
+// the test's own, for as long as it lives.
+class OwnHome {
+public:
+    OwnHome()
+        : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")),
+          hadConfig_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+        qputenv("HOME", dir_.path().toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    ~OwnHome() {
+        qputenv("HOME", home_);
+        if (hadConfig_) qputenv("XDG_CONFIG_HOME", config_);
+    }
+    OwnHome(const OwnHome&) = delete;
+    OwnHome& operator=(const OwnHome&) = delete;
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray home_;
+    QByteArray config_;
+    bool hadConfig_;
+};
+
+}  // namespace
+
+void PrintingTest::jobNameGivesThePdfFile_data() {
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<bool>("documentsFolder");
+    QTest::addColumn<QString>("file");  // within the home folder; empty: none
+    const QString ann = QStringLiteral("Tandrel - Ann Smith");
+    QTest::newRow("in the documents folder") << ann << true << "Documents/Tandrel - Ann Smith.pdf";
+    QTest::newRow("in the home folder when there is none") << ann << false << "Tandrel - Ann Smith.pdf";
+    QTest::newRow("a slash names no folder") << "Tandrel - Ann/Bo" << true << "Documents/Tandrel - Ann-Bo.pdf";
+    QTest::newRow("full stops stay") << "Tandrel - J. R. Smith" << true << "Documents/Tandrel - J. R. Smith.pdf";
+    QTest::newRow("no name, no file") << "" << true << "";
+}
+
+// A named job carries its name and, when only a PDF file can be printed,
+// offers a file named after it.
+void PrintingTest::jobNameGivesThePdfFile() {
+    QFETCH(QString, job);
+    QFETCH(bool, documentsFolder);
+    QFETCH(QString, file);
+    OwnHome home;
+    if (documentsFolder) QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    const QString expected = file.isEmpty() ? QString() : QDir(home.path()).filePath(file);
+    QCOMPARE(platform::pdfFileFor(job), expected);
+    const std::unique_ptr<QPrinter> printer = platform::newPrinter(nullptr, job);
+    QCOMPARE(printer->docName(), job);
+    if (printer->outputFormat() == QPrinter::PdfFormat) QCOMPARE(printer->outputFileName(), expected);
+    else QVERIFY(printer->outputFileName().isEmpty());  // a real printer stays chosen
+}
+
+// What the pupil sees: Qt's dialog offers the job's file, not "print.pdf".
+void PrintingTest::printerDialogOffersTheJobsFile() {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("a print server is present; this checks the PDF fallback");
+    OwnHome home;
+    QString offered;
+    answerPrinterDialog(QString(), &offered);
+    QVERIFY(!platform::OpenPrinterDialog(nullptr, QStringLiteral("Tandrel - Ann Smith")));
+    QCOMPARE(offered, QDir(home.path()).filePath(QStringLiteral("Tandrel - Ann Smith.pdf")));
 }
 
 QTEST_MAIN(PrintingTest)

@@ -2,6 +2,8 @@
 // rules every real window relies on (keys, text changes, focus, buttons,
 // hover, closing and opening).
 #include "platform/Window.h"
+#include "platform/contrast.h"
+#include "platform/fonts.h"
 #include "platform/keys.h"
 #include "platform/seams.h"
 #include "support/testing.h"
@@ -134,7 +136,39 @@ private slots:
     void closeCanBeRefusedAndClosedWindowIsForgotten();
     void openEventsRunOnceInOrder();
     void staticTextShowsWholeLinesThatFit();
+    void contrastRatioIsTheWcagOne_data();
+    void contrastRatioIsTheWcagOne();
+    void lockedFieldTextIsReadable_data();
+    void lockedFieldTextIsReadable();
 };
+
+namespace {
+
+// The colours a field paints, read from its picture: the background is the
+// commonest colour inside the frame, the text the colour that stands out
+// from it most.
+struct Painted {
+    QColor base;
+    QColor text;
+};
+
+Painted paintedColours(QWidget& field) {
+    const QImage image = field.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect inside = image.rect().adjusted(3, 3, -3, -3);
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y)];
+    QRgb base = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) most = it.value(), base = it.key();
+    QColor text = QColor(base);
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (contrastRatio(QColor(it.key()), QColor(base)) > contrastRatio(text, QColor(base))) text = QColor(it.key());
+    return {QColor(base), text};
+}
+
+}  // namespace
 
 void WindowTest::keyCodes_data() {
     QTest::addColumn<int>("qtKey");
@@ -361,6 +395,60 @@ void WindowTest::staticTextShowsWholeLinesThatFit() {
     const QStringList wrapped = wrapLines(QStringLiteral("alpha beta gamma delta"), label.font(), 60, true);
     QVERIFY(wrapped.size() > 1);
     QCOMPARE(wrapped.join(u' '), QStringLiteral("alpha beta gamma delta"));
+}
+
+void WindowTest::contrastRatioIsTheWcagOne_data() {
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(0, 0, 0) << QColor(255, 255, 255) << 21.0;
+    QTest::newRow("either order") << QColor(255, 255, 255) << QColor(0, 0, 0) << 21.0;
+    QTest::newRow("the same") << QColor(120, 30, 200) << QColor(120, 30, 200) << 1.0;
+    QTest::newRow("the style's locked grey") << QColor(0xbe, 0xbe, 0xbe) << QColor(0xef, 0xef, 0xef) << 1.62;
+    QTest::newRow("mid grey on white") << QColor(0x76, 0x76, 0x76) << QColor(255, 255, 255) << 4.54;
+}
+
+void WindowTest::contrastRatioIsTheWcagOne() {
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QVERIFY2(qAbs(contrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(contrastRatio(a, b))));
+}
+
+void WindowTest::lockedFieldTextIsReadable_data() {
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("textColor");  // invalid: the style's own
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a name") << "System" << 12 << false << QColor() << "Ada Lovelace";
+    QTest::newRow("a marked answer") << "Helvetica" << 15 << true << QColor() << "-2.75";
+    QTest::newRow("an answer in black") << "Helvetica" << 15 << true << QColor(0, 0, 0) << "99";
+    QTest::newRow("a name in red") << "Helvetica" << 12 << false << QColor(200, 0, 0) << "Charles";
+}
+
+// Locked fields keep their grey look (a grey ground, text paler than when
+// open) but their text reads at 4.5 : 1 or better, as painted.
+void WindowTest::lockedFieldTextIsReadable() {
+    QFETCH(QString, font);
+    QFETCH(int, size);
+    QFETCH(bool, bold);
+    QFETCH(QColor, textColor);
+    QFETCH(QString, text);
+    TestWindow& w = open();
+    TextField& field = w.field("Field2");
+    field.setFont(screenFont(font, size, {bold}));
+    if (textColor.isValid()) field.SetTextColor(textColor);
+    field.SetText(text);
+    const Painted open = paintedColours(field);
+    field.SetEnabled(false);
+    const Painted locked = paintedColours(field);
+    const double ratio = contrastRatio(locked.text, locked.base);
+    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3 : 1")
+                                          .arg(locked.text.name(), locked.base.name()).arg(ratio, 0, 'f', 2)));
+    QVERIFY2(locked.base != open.base, "a locked field looks like an open one");
+    QVERIFY(relativeLuminance(locked.base) < relativeLuminance(open.base));
+    QVERIFY(locked.text != open.text);
 }
 
 QTEST_MAIN(WindowTest)

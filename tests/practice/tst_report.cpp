@@ -87,6 +87,7 @@ private slots:
     // Page setup and the printer's page
     void storedPageSetupReachesTheDialog_data();
     void storedPageSetupReachesTheDialog();
+    void jobIsNamedAfterThePupil();
     void layoutFollowsThePrintersPage();
 
     // The window afterwards
@@ -406,6 +407,14 @@ void ReportTest::storedPageSetupReachesTheDialog() {
     QCOMPARE(dialogHadSetup, withSetup);
     QCOMPARE(dialogSetupText, given);
     QCOMPARE(Module1::PageSetup, stored);  // printing never changes it
+}
+
+// The job carries the program's and the pupil's names, which the printer
+// dialog offers as the PDF file's name.
+void ReportTest::jobIsNamedAfterThePupil() {
+    markedSums(1);
+    print();
+    QCOMPARE(dialogJobName, QStringLiteral("Tandrel - Ann Smith"));
 }
 
 void ReportTest::layoutFollowsThePrintersPage() {

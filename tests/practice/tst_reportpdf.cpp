@@ -85,8 +85,8 @@ private slots:
         testing::freshStart();
         file = dir.filePath(QStringLiteral("%1.pdf").arg(QTest::currentTestFunction()));
         choiceInDialog = nullptr;
-        platform::setPrinterDialog([this](const platform::PageSetup* setup) {
-            std::unique_ptr<QPrinter> printer = platform::newPrinter(setup);
+        platform::setPrinterDialog([this](const platform::PageSetup* setup, const QString& job) {
+            std::unique_ptr<QPrinter> printer = platform::newPrinter(setup, job);
             if (choiceInDialog) choiceInDialog(*printer);
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(file);
@@ -115,6 +115,7 @@ void ReportPdfTest::fortySumsOnTheDefaultPage() {
     const QString text = printedpages::toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
     QCOMPARE(pageCount(file), 2);  // 21 rows on page 1, 19 and the end block on page 2
+    QCOMPARE(printedpages::pdfTitle(file), QStringLiteral("Tandrel - Ann Smith"));  // the job's name
 
     for (const QString& page : pages) QVERIFY(page.contains(QStringLiteral("Name: Ann Smith")));
     QVERIFY(pages[0].contains(QStringLiteral("Type: Challenging")));

@@ -6,10 +6,12 @@
 // no sum beyond 200, no array index out of range, no negative points,
 // percentages between 0 and 100, at most six awards and bombs, no ASCII minus
 // in an equation on screen, one window of each class, and an answer within a
-// second.
+// second of the program's own work (the processor time of its thread, which a
+// busy machine does not stretch as it stretches the clock on the wall).
 //
 // A failing seed is printed; replay it with
 //   TANDREL_MONKEY_SEED=<seed> TANDREL_MONKEY_EVENTS=<n> build/bin/tst_monkey
+// A long run gets a time limit to match (QTEST_FUNCTION_TIMEOUT, when set, wins).
 #include "platform/Window.h"
 #include "platform/menus.h"
 #include "platform/numbers.h"
@@ -23,7 +25,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QPrinter>
@@ -31,6 +32,9 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <climits>
+#include <ctime>
 
 using namespace platform;
 
@@ -50,11 +54,11 @@ struct Monkey {
     void script() {
         platform::setRandomSource([this] { return random.generateDouble(); });
         platform::setTicks([this] { return ticks; });
-        platform::setPrinterDialog([this](const PageSetup* setup) -> std::unique_ptr<PageGraphics> {
+        platform::setPrinterDialog([this](const PageSetup* setup, const QString& job) -> std::unique_ptr<PageGraphics> {
             if (below(3) != 0) return nullptr;  // the pupil cancels
             if (below(2) == 0) {
                 // A real job: the report goes to a PDF file.
-                std::unique_ptr<QPrinter> printer = newPrinter(setup);
+                std::unique_ptr<QPrinter> printer = newPrinter(setup, job);
                 printer->setOutputFormat(QPrinter::PdfFormat);
                 printer->setOutputFileName(paper.filePath(QStringLiteral("report.pdf")));
                 return printerGraphics(std::move(printer));
@@ -215,6 +219,24 @@ int envOr(const char* name, int fallback) {
     return ok ? value : fallback;
 }
 
+const int kEvents = envOr("TANDREL_MONKEY_EVENTS", 5000);
+
+// Qt Test stops a test function (here: one seed) after five minutes. A long
+// run is given 5 ms an event, which even a sanitizer build on a busy
+// machine keeps well within; the limit must be in place before the tests start.
+[[maybe_unused]] const bool kTimeLimitSet = [] {
+    if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) return false;
+    const qint64 ms = std::clamp<qint64>(qint64(kEvents) * 5, 300000, INT_MAX);
+    return qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(ms));
+}();
+
+// The processor time this thread has used, in milliseconds.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 class MonkeyTest : public QObject {
@@ -228,7 +250,7 @@ private slots:
 void MonkeyTest::run_data() {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("events");
-    const int events = envOr("TANDREL_MONKEY_EVENTS", 5000);
+    const int events = kEvents;
     if (qEnvironmentVariableIsSet("TANDREL_MONKEY_SEED")) {
         QTest::newRow("replay") << quint32(envOr("TANDREL_MONKEY_SEED", 1)) << events;
         return;
@@ -242,10 +264,10 @@ void MonkeyTest::run() {
     Monkey monkey(seed);
     testing::startProgram();
     monkey.script();
-    QElapsedTimer clock;
     QStringList recent;
     QSet<QString> windowsSeen;
     int restarts = 0, mostSums = 0;
+    double slowest = 0;
     for (int i = 0; i < events; ++i) {
         if (Windows::open().empty()) {
             // The pupil quit; the program is started again, from scratch.
@@ -255,13 +277,15 @@ void MonkeyTest::run() {
         }
         for (Window* w : Windows::open()) windowsSeen.insert(w->objectName());
         mostSums = std::max(mostSums, Module1::N);
-        clock.start();
+        const double start = threadMilliseconds();
         const QString done = monkey.event();
-        const qint64 ms = clock.elapsed();
+        const double ms = threadMilliseconds() - start;
+        slowest = std::max(slowest, ms);
         recent << done;
         if (recent.size() > 12) recent.removeFirst();
         QString problem = monkey.check();
-        if (problem.isEmpty() && ms > 1000) problem = QStringLiteral("no answer for %1 ms").arg(ms);
+        if (problem.isEmpty() && ms > 1000)
+            problem = QStringLiteral("%1 ms of work for one event").arg(ms, 0, 'f', 0);
         if (!problem.isEmpty()) {
             qWarning("monkey seed %u failed after event %d: %s", seed, i, qPrintable(problem));
             qWarning("last events: %s", qPrintable(recent.join(QStringLiteral(" | "))));
@@ -270,8 +294,8 @@ void MonkeyTest::run() {
     }
     QStringList seen = windowsSeen.values();
     seen.sort();
-    qInfo("seed %u: %d events, %d restarts, up to %d sums, windows %s", seed, events, restarts, mostSums,
-          qPrintable(seen.join(u' ')));
+    qInfo("seed %u: %d events, %d restarts, up to %d sums, slowest event %.1f ms, windows %s", seed, events,
+          restarts, mostSums, slowest, qPrintable(seen.join(u' ')));
 }
 
 QTEST_MAIN(MonkeyTest)

@@ -2,6 +2,7 @@
 // whose look depends on their blanks and boxes, and the about window's link.
 #include "platform/Window.h"
 #include "platform/fonts.h"
+#include "platform/pictures.h"
 #include "platform/seams.h"
 #include "practice/Window1.h"
 #include "shell/AboutBox.h"
@@ -11,7 +12,10 @@
 #include "support/shellfixture.h"
 #include "support/testing.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QWindow>
 
 namespace {
@@ -63,6 +67,8 @@ private slots:
     void infoBoxesShowTheirLines_data();
     void infoBoxesShowTheirLines();
     void aboutShowsIconNameVersionAndLink();
+    void linkOpensTheReadmeBesideTheProgram();
+    void linkFollowsTheProgramsFolder();
     void linkIsRedUnderThePointer();
     void linkOpensOnReleaseAfterAPressOnIt_data();
     void linkOpensOnReleaseAfterAPressOnIt();
@@ -162,12 +168,46 @@ void InfoAboutTest::aboutShowsIconNameVersionAndLink() {
     QCOMPARE(about.canvas("Canvas1").Backdrop().size(), QSize(48, 48));
     QCOMPARE(about.label("StaticText1").Text(), QStringLiteral("Tandrel"));
     QVERIFY(about.label("StaticText4").Text().startsWith(QStringLiteral("Version ")));
-    QCOMPARE(about.label("StaticText2").Text(), AboutBox::webAddress());
-    QVERIFY(about.label("StaticText2").font().underline());
+    platform::StaticText& link = about.label("StaticText2");
+    QCOMPARE(link.Text(), AboutBox::linkText());
+    QVERIFY(link.font().underline());
+    QVERIFY(!link.Text().isEmpty());
+    QVERIFY(QFontMetricsF(link.font()).horizontalAdvance(link.Text()) <= link.width());
 
     QTest::mouseClick(&about.button("PushButton1"), Qt::LeftButton);
     QVERIFY(!AboutBox::existing());
     QVERIFY(opened.isEmpty());
+}
+
+// A fresh build links to its own README, copied beside the pictures, unless
+// the build was given a web address.
+void InfoAboutTest::linkOpensTheReadmeBesideTheProgram() {
+    const QUrl address(AboutBox::webAddress());
+    QVERIFY2(address.isValid(), qPrintable(AboutBox::webAddress()));
+    if (!address.isLocalFile()) {
+        QVERIFY(address.scheme().startsWith(QStringLiteral("http")));
+        QCOMPARE(AboutBox::linkText(), AboutBox::webAddress());
+        return;
+    }
+    const QFileInfo readme(address.toLocalFile());
+    QVERIFY2(readme.isFile(), qPrintable(readme.filePath()));
+    QCOMPARE(readme.absolutePath(), QFileInfo(platform::resourcesFolder()).absoluteFilePath());
+    QCOMPARE(AboutBox::linkText(), QStringLiteral("README.md"));
+    QFile file(readme.filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readLine().startsWith("# Tandrel"));
+}
+
+// The address is worked out where the program runs, not where it was built:
+// a folder with blanks and a "#" still gives the file back.
+void InfoAboutTest::linkFollowsTheProgramsFolder() {
+    if (!QUrl(AboutBox::webAddress()).isLocalFile()) QSKIP("this build links to a web address");
+    QTemporaryDir moved;
+    const QString folder = moved.filePath(QStringLiteral("Tandrel #2/Resources"));
+    platform::setResourcesFolder(folder);
+    const QString address = AboutBox::webAddress();
+    platform::setResourcesFolder(QString());
+    QCOMPARE(QUrl(address).toLocalFile(), folder + QStringLiteral("/README.md"));
 }
 
 void InfoAboutTest::linkIsRedUnderThePointer() {

@@ -55,7 +55,7 @@ private slots:
     void filePrintChoosesTheReportByWhoPlayedLast() {
         testing::putPracticeInto(Practice::Marked);
         int dialogs = 0;
-        platform::setPrinterDialog([&dialogs](const platform::PageSetup*) {
+        platform::setPrinterDialog([&dialogs](const platform::PageSetup*, const QString&) {
             ++dialogs;
             return std::unique_ptr<platform::PageGraphics>();
         });

@@ -13,8 +13,12 @@
 #include "support/testing.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTest>
 
 using testing::Practice;
@@ -82,6 +86,7 @@ private slots:
     void everyCommandReachesItsHandler();
     void printCommandLeavesPrintButtonDisabled_data();
     void printCommandLeavesPrintButtonDisabled();
+    void menusAndQtDialogsUseTheWindowsFont();
 };
 
 void StartupTest::onlyThePracticeWindowIsOpen() {
@@ -172,6 +177,28 @@ void StartupTest::printCommandLeavesPrintButtonDisabled() {
     Menu::instance().choose("FilePrint");
     QCOMPARE(pushes, 1);
     QVERIFY(!print.Enabled());
+}
+
+void StartupTest::menusAndQtDialogsUseTheWindowsFont() {
+    Window1& practice = Window1::instance();
+    const QString face = QFontInfo(practice.field("NameField").font()).family();
+    QCOMPARE(face, QStringLiteral("Liberation Sans"));
+    QPrinter printer;
+    QPageSetupDialog pageSetup(&printer);
+    QPrintDialog printerDialog(&printer);
+    const QList<std::pair<const char*, QWidget*>> shown = {
+        {"menu bar", practice.menuBar()},
+        {"File menu", Menu::instance().menu("UntitledMenu2")},
+        {"Page Setup", &pageSetup},
+        {"a label of Page Setup", pageSetup.findChild<QLabel*>()},
+        {"printer dialog", &printerDialog},
+        {"a label of the printer dialog", printerDialog.findChild<QLabel*>()},
+    };
+    for (const auto& [what, widget] : shown) {
+        QVERIFY2(widget, what);
+        QVERIFY2(QFontInfo(widget->font()).family() == face,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(what), QFontInfo(widget->font()).family())));
+    }
 }
 
 QTEST_MAIN(StartupTest)

@@ -3,6 +3,7 @@
 #include "platform/printing.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace printedpages {
 
@@ -53,10 +54,13 @@ void ScriptedPrinter::installPrinter(std::function<QStringList()> observe) {
     dialogs = 0;
     dialogHadSetup = false;
     dialogSetupText.clear();
+    dialogJobName.clear();
     stateDuringDialog.clear();
     platform::setPrinterDialog(
-        [this, observe = std::move(observe)](const platform::PageSetup* setup) -> std::unique_ptr<platform::PageGraphics> {
+        [this, observe = std::move(observe)](const platform::PageSetup* setup,
+                                            const QString& job) -> std::unique_ptr<platform::PageGraphics> {
             ++dialogs;
+            dialogJobName = job;
             dialogHadSetup = setup != nullptr;
             if (setup) dialogSetupText = setup->SetupString();
             stateDuringDialog = observe();
@@ -105,6 +109,11 @@ QString toolOutput(const QString& tool, const QStringList& arguments) {
     process.start(tool, arguments);
     process.waitForFinished(30000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfTitle(const QString& pdf) {
+    static const QRegularExpression title(QStringLiteral("^Title:\\s+(.*)$"), QRegularExpression::MultilineOption);
+    return title.match(toolOutput(QStringLiteral("pdfinfo"), {pdf})).captured(1).trimmed();
 }
 
 }  // namespace printedpages

@@ -57,6 +57,7 @@ struct ScriptedPrinter {
     int dialogs = 0;
     bool dialogHadSetup = false;
     QString dialogSetupText;
+    QString dialogJobName;
     QStringList stateDuringDialog;
 
     // Back to a page of 575 by 700 that prints, with nothing recorded;
@@ -82,5 +83,7 @@ QString twoRowsMismatch(const QList<platform::DrawnText>& rows, const QString& i
 
 // The standard output of a poppler tool (pdftotext, pdfinfo) run on a file.
 QString toolOutput(const QString& tool, const QStringList& arguments);
+// The title a printed PDF carries: its print job's name.
+QString pdfTitle(const QString& pdf);
 
 }  // namespace printedpages

@@ -39,7 +39,8 @@ void freshStart(const QString& separator) {
     platform::setWebOpener([](const QString&) {});
     // A real dialog would wait for a pupil: unless a test says otherwise,
     // both print dialogs are cancelled.
-    platform::setPrinterDialog([](const platform::PageSetup*) { return std::unique_ptr<platform::PageGraphics>(); });
+    platform::setPrinterDialog(
+        [](const platform::PageSetup*, const QString&) { return std::unique_ptr<platform::PageGraphics>(); });
     platform::setPageSetupDialog([](platform::PageSetup&) { return false; });
 }
 

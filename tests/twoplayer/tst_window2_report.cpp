@@ -147,6 +147,7 @@ private slots:
     void resultsAndWinner();
 
     // The window around the report
+    void jobIsNamedAfterBothPlayers();
     void buttonsDuringTheDialog();
     void buttonsAfterwards_data();
     void buttonsAfterwards();
@@ -508,6 +509,12 @@ void Window2ReportTest::resultsAndWinner() {
 }
 
 // --- the window around the report ---------------------------------------------------------
+
+// One job for both players' reports, named after both.
+void Window2ReportTest::jobIsNamedAfterBothPlayers() {
+    print(play({QStringLiteral("RW")}, {QStringLiteral("RW")}));
+    QCOMPARE(dialogJobName, QStringLiteral("Tandrel - Ada and Bo"));
+}
 
 void Window2ReportTest::buttonsDuringTheDialog() {
     Window2& w = play({QStringLiteral("RW")}, {QStringLiteral("RW")});

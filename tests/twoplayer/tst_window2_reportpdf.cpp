@@ -47,8 +47,8 @@ private slots:
 
 void Window2ReportPdfTest::aGamePrinted() {
     const QString file = dir.filePath(QStringLiteral("game.pdf"));
-    platform::setPrinterDialog([&file](const platform::PageSetup* setup) {
-        std::unique_ptr<QPrinter> printer = platform::newPrinter(setup);
+    platform::setPrinterDialog([&file](const platform::PageSetup* setup, const QString& job) {
+        std::unique_ptr<QPrinter> printer = platform::newPrinter(setup, job);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(file);
         return platform::printerGraphics(std::move(printer));
@@ -77,6 +77,7 @@ void Window2ReportPdfTest::aGamePrinted() {
     const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
     // Ada's 25 rows do not fit one page; Bo's 8 rows follow on a page of their own.
     QCOMPARE(pages.size(), 3);
+    QCOMPARE(printedpages::pdfTitle(file), QStringLiteral("Tandrel - Ada and Bo"));  // the job's name
     QVERIFY(pages[0].contains(QStringLiteral("Name: Ada")) && pages[1].contains(QStringLiteral("Name: Ada")));
     QVERIFY(pages[2].contains(QStringLiteral("Name: Bo")));
     const QString adas = pages[0] + pages[1];
