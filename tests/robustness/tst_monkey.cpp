@@ -94,10 +94,13 @@ struct Monkey {
         return shown;
     }
 
-    // Some controls end a run or close its practice for good; a pupil who
-    // presses everything still mostly goes on practising.
+    // Some controls end a run, close its practice for good or leave a
+    // tutorial page; a pupil who presses everything still mostly goes on
+    // practising, or working through the page.
     bool reluctant(const QString& window, const QString& control) {
-        const bool leavesTutorial = window.startsWith(QStringLiteral("Revision")) && control.endsWith(QStringLiteral("Button")) &&
+        // Close, Next and Back of a tutorial page, but not its Continue buttons.
+        const bool leavesTutorial = window.startsWith(QStringLiteral("Revision")) &&
+                                    control.endsWith(QStringLiteral("Button")) &&
                                     !control.startsWith(QStringLiteral("PushButton"));
         const bool ends = control == QStringLiteral("Quit1") || control == QStringLiteral("PrintButton") ||
                           (window == QStringLiteral("Window2") && control == QStringLiteral("PushButton2")) ||
