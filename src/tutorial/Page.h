@@ -34,6 +34,9 @@ platform::ControlSpec introduction(const QString& name, int left, int top, int w
                                    const QString& text);
 platform::ControlSpec instructionLine(const QString& name, int left, int top, int width, int height, int r, int g,
                                       int b);
+// Bold Arial in the green of the method titles, the '?' markers and the column sums.
+platform::ControlSpec greenText(const QString& name, int left, int top, int width, int height, int size,
+                                const QString& text);
 platform::ControlSpec methodTitle(const QString& name, int left, int top, int width, int height, const QString& text);
 // A step of a worked solution, hidden until revealed.
 platform::ControlSpec solutionLine(const QString& name, int left, int top, int width, int height, const QString& text);

@@ -48,13 +48,12 @@ ControlSpec instructionLine(const QString& name, int left, int top, int width, i
         .MultiLine();
 }
 
+ControlSpec greenText(const QString& name, int left, int top, int width, int height, int size, const QString& text) {
+    return L::StaticText(name, left, top, width, height).Text(text).Font(kArial, size).Bold().TextColor(47, 139, 32);
+}
+
 ControlSpec methodTitle(const QString& name, int left, int top, int width, int height, const QString& text) {
-    return L::StaticText(name, left, top, width, height)
-        .Text(text)
-        .Font(kArial, 14)
-        .Bold()
-        .TextColor(47, 139, 32)
-        .MultiLine();
+    return greenText(name, left, top, width, height, 14, text).MultiLine();
 }
 
 ControlSpec solutionLine(const QString& name, int left, int top, int width, int height, const QString& text) {
@@ -62,23 +61,11 @@ ControlSpec solutionLine(const QString& name, int left, int top, int width, int 
 }
 
 ControlSpec columnSum(const QString& name, int left, int top, int width, int height, const QString& text) {
-    return L::StaticText(name, left, top, width, height)
-        .Text(text)
-        .Font(kArial, 16)
-        .Bold()
-        .TextColor(47, 139, 32)
-        .Hidden()
-        .MultiLine();
+    return greenText(name, left, top, width, height, 16, text).Hidden().MultiLine();
 }
 
 ControlSpec marker(const QString& name, int left, int top, int width, int height) {
-    return L::StaticText(name, left, top, width, height)
-        .Text("?\r")
-        .Font(kArial, 14)
-        .Bold()
-        .TextColor(47, 139, 32)
-        .Centered()
-        .Hidden();
+    return greenText(name, left, top, width, height, 14, "?\r").Centered().Hidden();
 }
 
 ControlSpec box(const QString& name, int left, int top, int width, int height, int r, int g, int b) {

@@ -6,7 +6,6 @@
 using namespace platform;
 using namespace tutorial;
 using namespace tutorial::rows;
-namespace L = platform::layout;
 
 // Later controls lie over earlier ones: every box comes before the lines it
 // frames, so that its white fill lies under them.
@@ -34,14 +33,7 @@ std::vector<ControlSpec> Revision::controls() {
                      "This pair of Simultaneous Equations can be solved by either method:\r" + blanks(53) +
                          "4x - 3y = 6\r" + blanks(54) + "x + 3y = 9"),
         // The one '?' shown from the start, at the end of the given equations.
-        L::StaticText("StaticText37", 348, 104, 16, 16)
-            .Text(" ?\r")
-            .Font("Arial", 14)
-            .Bold()
-            .TextColor(47, 139, 32)
-            .LeftAligned()
-            .MultiLine()
-            .Within("StaticText3"),
+        greenText("StaticText37", 348, 104, 16, 16, 14, " ?\r").LeftAligned().MultiLine().Within("StaticText3"),
         box("Rectangle3", 360, 173, 22, 55, 250, 78, 25),
         box("Rectangle5", 431, 173, 23, 55, 250, 78, 25),
         solutionLine("StaticText11", 363, 212, 182, 39, "5x" + blanks(9) + "= 15\r" + blanks(10) + "x = 3    (Ans.)"),
