@@ -132,11 +132,9 @@ void TutorialChainTest::nextAndBackWalkTheChain() {
     w.button(button).Push();
     QCOMPARE(openWindows(), openAfter);
     QVERIFY(existing(page) == nullptr);
-    if (openAfter.size() == 2) {
-        platform::Window* shown = platform::Windows::find(openAfter.last());
-        QVERIFY(shown->isVisible());
-        checkFresh(*shown);
-    }
+    platform::Window* shown = platform::Windows::find(openAfter.last());
+    QVERIFY(shown->isVisible());
+    if (openAfter.last().startsWith(QStringLiteral("Revision"))) checkFresh(*shown);
 }
 
 void TutorialChainTest::closeLeavesTheTutorial() {
