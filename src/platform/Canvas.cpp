@@ -30,10 +30,13 @@ void Canvas::resizeEvent(QResizeEvent*) {
     drawing_ = grown;
 }
 
+QFont Canvas::textFont() const { return screenFont(fontName_, fontSize_, TextStyle{bold_, false, false}); }
+
 void Canvas::DrawString(const QString& text, int x, int y, int wrapWidth) {
+    const QFont font = textFont();
     drawn_ << text;
+    drawings_.append({text, QPoint(x, y), wrapWidth, color_, font});
     QPainter painter(&drawing_);
-    const QFont font = screenFont(fontName_, fontSize_, TextStyle{bold_, false, false});
     painter.setFont(font);
     painter.setPen(color_);
     const QStringList lines = wrapLines(text, font, wrapWidth > 0 ? wrapWidth : 1e9, wrapWidth > 0);
@@ -47,6 +50,7 @@ void Canvas::DrawString(const QString& text, int x, int y, int wrapWidth) {
 
 void Canvas::Clear() {
     drawn_.clear();
+    drawings_.clear();
     drawing_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     drawing_.fill(Qt::transparent);
     update();

@@ -5,6 +5,8 @@
 #include "platform/Control.h"
 
 #include <QColor>
+#include <QFont>
+#include <QList>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -31,6 +33,17 @@ public:
 
     // Every text drawn since the last clear, in order (for tests).
     QStringList drawnTexts() const { return drawn_; }
+    // The same with where and how each was drawn (for tests).
+    struct Drawing {
+        QString text;
+        QPoint at;  // left end and baseline
+        int wrapWidth = 0;
+        QColor color;
+        QFont font;
+    };
+    const QList<Drawing>& drawings() const { return drawings_; }
+    // The font DrawString uses now.
+    QFont textFont() const;
 
     void applyDesign(const ControlSpec& spec) override;
 
@@ -46,6 +59,7 @@ private:
     QPixmap backdrop_;
     QImage drawing_;
     QStringList drawn_;
+    QList<Drawing> drawings_;
     QString fontName_ = QStringLiteral("System");
     int fontSize_ = 12;
     bool bold_ = false;

@@ -40,6 +40,11 @@ void StaticText::SetBold(bool bold) {
     update();
 }
 
+void StaticText::SetTextAlign(Align align) {
+    align_ = align == Align::Default ? Align::Left : align;
+    update();
+}
+
 QStringList wrapLines(const QString& text, const QFont& font, double width, bool wrap) {
     const QFontMetricsF metrics(font);
     QString plain = text;

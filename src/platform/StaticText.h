@@ -24,6 +24,8 @@ public:
     void SetTextColor(const QColor& color);
     void SetTextColor(int r, int g, int b) { SetTextColor(QColor(r, g, b)); }
     void SetBold(bool bold);
+    Align TextAlign() const { return align_; }
+    void SetTextAlign(Align align);
 
     void applyDesign(const ControlSpec& spec) override;
 

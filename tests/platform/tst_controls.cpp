@@ -101,12 +101,20 @@ private slots:
         board.repaint();
         QCOMPARE(board.grab().toImage(), first);  // survives a repaint
         QCOMPARE(board.drawnTexts(), QStringList{"x = 2"});
+        // Where and how it was drawn, for tests that look closer.
+        QCOMPARE(board.drawings().size(), 1);
+        QCOMPARE(board.drawings().first().at, QPoint(2, 14));
+        QCOMPARE(board.drawings().first().color, QColor(Qt::blue));
+        QCOMPARE(board.drawings().first().font, board.textFont());
+        QVERIFY(board.textFont().bold());
+        QCOMPARE(board.textFont().pixelSize(), 12);
         bool inked = false;
         for (int x = 0; x < first.width() && !inked; ++x)
             for (int y = 0; y < 20 && !inked; ++y) inked = first.pixelColor(x, y).blue() > 200 && first.pixelColor(x, y).red() < 100;
         QVERIFY(inked);
         board.Clear();
         QVERIFY(board.drawnTexts().isEmpty());
+        QVERIFY(board.drawings().isEmpty());
     }
 
     void wellAndRectangleShowWhatTheyAreGiven() {

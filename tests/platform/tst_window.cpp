@@ -38,6 +38,7 @@ public:
             L::PushButton("Off", 220, 170, 60, 20).Text("Off").Disabled(),
             L::StaticText("Label", 10, 100, 100, 20).Text("press me"),
             L::StaticText("Plain", 150, 100, 100, 20).Text("no events"),
+            L::StaticText("Tabled", 150, 130, 100, 20).Text("from a table"),
         };
     }
     static const Handlers<TestWindow>& handlers() {
@@ -56,6 +57,9 @@ public:
             {"Off", Event::MouseExit, &TestWindow::Off_MouseExit},
             {"Label", Event::MouseDown, &TestWindow::Label_MouseDown},
             {"Label", Event::MouseUp, &TestWindow::Label_MouseUp},
+            // A row that runs one behaviour for the control it names.
+            {QStringLiteral("Tabled"), Event::MouseEnter,
+             [](TestWindow& w) { events << QStringLiteral("enter ") + w.label("Tabled").Text(); }},
         };
         return table;
     }
@@ -140,6 +144,8 @@ private slots:
     void contrastRatioIsTheWcagOne();
     void lockedFieldTextIsReadable_data();
     void lockedFieldTextIsReadable();
+    void staticTextAlignmentCanChange();
+    void handlerFromATableRowIsBound();
 };
 
 namespace {
@@ -449,6 +455,34 @@ void WindowTest::lockedFieldTextIsReadable() {
     QVERIFY2(locked.base != open.base, "a locked field looks like an open one");
     QVERIFY(relativeLuminance(locked.base) < relativeLuminance(open.base));
     QVERIFY(locked.text != open.text);
+}
+
+void WindowTest::staticTextAlignmentCanChange() {
+    TestWindow& w = open();
+    StaticText& label = w.label("Plain");
+    label.SetText(QStringLiteral("ab"));
+    auto leftmostInk = [&label] {
+        const QImage image = label.grab().toImage();
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixelColor(x, y).alpha() > 0 && image.pixelColor(x, y).lightness() < 128) return x;
+        return -1;
+    };
+    QCOMPARE(label.TextAlign(), Align::Left);
+    QVERIFY(leftmostInk() < 5);
+    label.SetTextAlign(Align::Right);
+    QCOMPARE(label.TextAlign(), Align::Right);
+    QVERIFY(leftmostInk() > label.width() / 2);
+    label.SetTextAlign(Align::Left);
+    QVERIFY(leftmostInk() < 5);
+}
+
+void WindowTest::handlerFromATableRowIsBound() {
+    TestWindow& w = open();
+    StaticText& tabled = w.label("Tabled");
+    QVERIFY(!tabled.testAttribute(Qt::WA_TransparentForMouseEvents));
+    QTest::mouseMove(&tabled);
+    QTRY_COMPARE(events, QStringList{QStringLiteral("enter from a table")});
 }
 
 QTEST_MAIN(WindowTest)

@@ -5,9 +5,10 @@
 // dialog is cancelled). After every event the program must still be whole:
 // no sum beyond 200, no array index out of range, no negative points,
 // percentages between 0 and 100, at most six awards and bombs, no ASCII minus
-// in an equation on screen, one window of each class, and an answer within a
-// second of the program's own work (the processor time of its thread, which a
-// busy machine does not stretch as it stretches the clock on the wall).
+// in an equation on screen, one window of each class, at most one method under
+// way on a tutorial page, and an answer within a second of the program's own
+// work (the processor time of its thread, which a busy machine does not
+// stretch as it stretches the clock on the wall).
 //
 // A failing seed is printed; replay it with
 //   TANDREL_MONKEY_SEED=<seed> TANDREL_MONKEY_EVENTS=<n> build/bin/tst_monkey
@@ -21,6 +22,7 @@
 #include "state/Module1.h"
 #include "support/shellfixture.h"
 #include "support/testing.h"
+#include "tutorial/Revision.h"
 #include "twoplayer/Window2.h"
 
 #include <QAction>
@@ -39,6 +41,27 @@
 using namespace platform;
 
 namespace {
+
+// A tutorial page's flags say which method is under way, and never both.
+template <class Page>
+QString tutorialProblem() {
+    Page* page = Page::existing();
+    if (!page) return {};
+    auto underWay = [page](const tutorial::Method& m) {
+        return page->find(m.firstBlock)->Visible() && !page->find(m.answerLine())->Visible();
+    };
+    const bool substitution = underWay(Page::script().substitution);
+    const bool elimination = underWay(Page::script().elimination);
+    if (substitution && elimination) return QStringLiteral("both methods under way on %1").arg(page->objectName());
+    if (page->s != int(substitution) || page->s1 != int(elimination))
+        return QStringLiteral("%1's flags %2, %3 for methods under way %4, %5")
+            .arg(page->objectName())
+            .arg(page->s)
+            .arg(page->s1)
+            .arg(substitution)
+            .arg(elimination);
+    return {};
+}
 
 struct Monkey {
     explicit Monkey(quint32 seed) : random(seed) {}
@@ -77,11 +100,17 @@ struct Monkey {
         return shown;
     }
 
-    // Some controls end a run or close its practice for good; a pupil who
-    // presses everything still mostly goes on practising.
+    // Some controls end a run, close its practice for good or leave a
+    // tutorial page; a pupil who presses everything still mostly goes on
+    // practising, or working through the page.
     bool reluctant(const QString& window, const QString& control) {
+        // Close, Next and Back of a tutorial page, but not its Continue buttons.
+        const bool leavesTutorial = window.startsWith(QStringLiteral("Revision")) &&
+                                    control.endsWith(QStringLiteral("Button")) &&
+                                    !control.startsWith(QStringLiteral("PushButton"));
         const bool ends = control == QStringLiteral("Quit1") || control == QStringLiteral("PrintButton") ||
-                          (window == QStringLiteral("Window2") && control == QStringLiteral("PushButton2"));
+                          (window == QStringLiteral("Window2") && control == QStringLiteral("PushButton2")) ||
+                          leavesTutorial;
         return ends && below(8) != 0;
     }
 
@@ -203,6 +232,8 @@ struct Monkey {
                 }
             }
         }
+        for (const QString& tutorial : {tutorialProblem<Revision>(), tutorialProblem<Revision2>(), tutorialProblem<Revision3>()})
+            if (!tutorial.isEmpty()) return tutorial;
         QSet<QString> visible;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!top->isVisible() || top->objectName().isEmpty()) continue;

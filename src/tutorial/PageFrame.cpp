@@ -1,0 +1,101 @@
+// The window every tutorial page is, and the kinds of control a page is made
+// of. Positions are pixels from the window's top-left corner; text sizes are
+// pixels. Controls that a page places in another one (the titles in their
+// frames, the buttons on the bottom bar) are grouped with it.
+#include "tutorial/Page.h"
+
+using namespace platform;
+namespace L = platform::layout;
+
+namespace tutorial {
+
+WindowSpec pageWindow() {
+    return WindowSpec().Title(QStringLiteral("Tandrel")).Size(680, 510).Frame(1).Placement(3).BackColor(244, 244, 244);
+}
+
+namespace rows {
+
+// The pages are set in Arial; the page buttons in the system font.
+const char* const kArial = "Arial";
+
+ControlSpec band(const QString& name, int left, int top, int width, int height) {
+    return L::Rectangle(name, left, top, width, height).Fill(255, 255, 255).Border(1, 0, 0, 0);
+}
+
+ControlSpec pageButton(const QString& name, int left, int top, const QString& caption) {
+    return L::PushButton(name, left, top, 52, 18).Text(caption).Font("System", 12).Within("Rectangle15");
+}
+
+ControlSpec heading(int left, int top, int width, int height) {
+    return L::StaticText("StaticText1", left, top, width, height)
+        .Text("Simultaneous Equations")
+        .Font(kArial, 18)
+        .Bold()
+        .TextColor(5, 186, 11)
+        .Centered();
+}
+
+ControlSpec introduction(const QString& name, int left, int top, int width, int height, int size, const QString& text) {
+    return L::StaticText(name, left, top, width, height).Text(text).Font(kArial, size).Bold().TextColor(0, 0, 0).MultiLine();
+}
+
+ControlSpec instructionLine(const QString& name, int left, int top, int width, int height, int r, int g, int b) {
+    return L::StaticText(name, left, top, width, height)
+        .Text("Place mouse pointer over each method to see the solution.\r")
+        .Font(kArial, 14)
+        .Bold()
+        .TextColor(r, g, b)
+        .MultiLine();
+}
+
+ControlSpec greenText(const QString& name, int left, int top, int width, int height, int size, const QString& text) {
+    return L::StaticText(name, left, top, width, height).Text(text).Font(kArial, size).Bold().TextColor(47, 139, 32);
+}
+
+ControlSpec methodTitle(const QString& name, int left, int top, int width, int height, const QString& text) {
+    return greenText(name, left, top, width, height, 14, text).MultiLine();
+}
+
+ControlSpec solutionLine(const QString& name, int left, int top, int width, int height, const QString& text) {
+    return introduction(name, left, top, width, height, 16, text).Hidden();
+}
+
+ControlSpec columnSum(const QString& name, int left, int top, int width, int height, const QString& text) {
+    return greenText(name, left, top, width, height, 16, text).Hidden().MultiLine();
+}
+
+ControlSpec marker(const QString& name, int left, int top, int width, int height) {
+    return greenText(name, left, top, width, height, 14, "?\r").Centered().Hidden();
+}
+
+ControlSpec box(const QString& name, int left, int top, int width, int height, int r, int g, int b) {
+    return L::Rectangle(name, left, top, width, height).Fill(255, 255, 255).Border(1, r, g, b).Hidden();
+}
+
+ControlSpec continueButton(const QString& name, int left, int top, const QString& font) {
+    return L::PushButton(name, left, top, 65, 18).Text("Continue").Font(font, 11).Hidden();
+}
+
+ControlSpec hintLine(int left, int top, int width, int height, const QString& text) {
+    return L::StaticText("StaticText28", left, top, width, height)
+        .Text(text)
+        .Font(kArial, 12)
+        .Bold()
+        .TextColor(237, 24, 30)
+        .MultiLine();
+}
+
+ControlSpec rule(int left, int top, int width) {
+    return L::Line("Line1", left, top, width, 0).Border(1, 0, 0, 0).Hidden();
+}
+
+ControlSpec messageCanvas(int left, int top, int width, int height) {
+    return L::Canvas("Canvas1", left, top, width, height);
+}
+
+QString blanks(int count) { return QString(count, u' '); }
+QString dots(int count) { return QString(count, u'.'); }
+
+}  // namespace rows
+
+}  // namespace tutorial
