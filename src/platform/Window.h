@@ -163,17 +163,22 @@ private:
 // Events a handler can be bound to.
 enum class Event { Action, Open, KeyDown, TextChange, GotFocus, LostFocus, MouseEnter, MouseExit, MouseDown, MouseUp, Change };
 
-// One row of a window's event table: control name, event, handler.
+// One row of a window's event table: control name, event, handler. A
+// handler that takes a text is told the name of its control, so one routine
+// can serve a row of like controls.
 template <class W>
 struct Handler {
     QString control;
     Event event;
     void (W::*plain)() = nullptr;
+    void (W::*named)(const QString&) = nullptr;
     bool (W::*key)(const QString&) = nullptr;
     bool (W::*down)(int, int) = nullptr;
     void (W::*up)(int, int) = nullptr;
 
     Handler(const char* c, Event e, void (W::*m)()) : control(QString::fromLatin1(c)), event(e), plain(m) {}
+    Handler(const char* c, Event e, void (W::*m)(const QString&))
+        : control(QString::fromLatin1(c)), event(e), named(m) {}
     Handler(const char* c, Event e, bool (W::*m)(const QString&)) : control(QString::fromLatin1(c)), event(e), key(m) {}
     Handler(const char* c, Event e, bool (W::*m)(int, int)) : control(QString::fromLatin1(c)), event(e), down(m) {}
     Handler(const char* c, Event e, void (W::*m)(int, int)) : control(QString::fromLatin1(c)), event(e), up(m) {}
@@ -186,17 +191,19 @@ void bindFailed(const QString& control, int event);
 
 template <class W>
 void bindHandler(W& w, const Handler<W>& h, Control& target) {
-    auto plain = [&w, m = h.plain] { (w.*m)(); };
+    std::function<void()> plain;
+    if (h.plain) plain = [&w, m = h.plain] { (w.*m)(); };
+    if (h.named) plain = [&w, m = h.named, name = h.control] { (w.*m)(name); };
     bool bound = true;
     switch (h.event) {
     case Event::Action:
-        if (auto* b = dynamic_cast<PushButton*>(&target); b && h.plain) b->Action = plain;
-        else if (auto* r = dynamic_cast<RadioButton*>(&target); r && h.plain) r->Action = plain;
-        else if (auto* t = dynamic_cast<Timer*>(&target); t && h.plain) t->Action = plain;
+        if (auto* b = dynamic_cast<PushButton*>(&target); b && plain) b->Action = plain;
+        else if (auto* r = dynamic_cast<RadioButton*>(&target); r && plain) r->Action = plain;
+        else if (auto* t = dynamic_cast<Timer*>(&target); t && plain) t->Action = plain;
         else bound = false;
         break;
     case Event::Open:
-        if (h.plain) target.Open = plain;
+        if (plain) target.Open = plain;
         else bound = false;
         break;
     case Event::KeyDown:
@@ -207,7 +214,7 @@ void bindHandler(W& w, const Handler<W>& h, Control& target) {
     case Event::TextChange:
     case Event::GotFocus:
     case Event::LostFocus:
-        if (auto* f = dynamic_cast<TextField*>(&target); f && h.plain) {
+        if (auto* f = dynamic_cast<TextField*>(&target); f && plain) {
             if (h.event == Event::TextChange) f->TextChange = plain;
             if (h.event == Event::GotFocus) f->GotFocus = plain;
             if (h.event == Event::LostFocus) f->LostFocus = plain;
@@ -217,7 +224,7 @@ void bindHandler(W& w, const Handler<W>& h, Control& target) {
         break;
     case Event::MouseEnter:
     case Event::MouseExit:
-        if (!h.plain) bound = false;
+        if (!plain) bound = false;
         else if (h.event == Event::MouseEnter) target.MouseEnter = plain;
         else target.MouseExit = plain;
         break;
@@ -230,8 +237,8 @@ void bindHandler(W& w, const Handler<W>& h, Control& target) {
         else bound = false;
         break;
     case Event::Change:
-        if (auto* p = dynamic_cast<PopupMenu*>(&target); p && h.plain) p->Change = plain;
-        else if (auto* t = dynamic_cast<TabPanel*>(&target); t && h.plain) t->Change = plain;
+        if (auto* p = dynamic_cast<PopupMenu*>(&target); p && plain) p->Change = plain;
+        else if (auto* t = dynamic_cast<TabPanel*>(&target); t && plain) t->Change = plain;
         else bound = false;
         break;
     }

@@ -26,8 +26,10 @@ QFont screenFont(const QString& designedName, int size, TextStyle style = {});
 
 // The fixed height of one line of text in a font of a designed name. The
 // original's Helvetica set its lines one pixel further apart than its size
-// (five lines of 12-point text fill a 66-pixel box), every other face as
-// its own metrics say (12-point Helvetica Neue: 14 pixels).
+// (five lines of 12-point text fill a 66-pixel box) and its Helvetica Neue
+// at seven sixths of the size in whole pixels (12-point lines 14 pixels
+// apart, which the worked examples of the help pages are laid out by);
+// every other face as its own metrics say.
 int lineHeight(const QFont& font, const QString& designedName = QString());
 
 }  // namespace platform
