@@ -14,19 +14,20 @@ std::vector<ControlSpec> HelpWindow5::controls() {
         nextButton(),
         title("StaticText2", 10, 4, 77, 16, "Example 10"),
         worked("StaticText3", 8, 21, 193, 208,
-               "2x + 3y = 13 . . . . . . . (1)\r"
-               "3x + 5y = 19 . . . . . . . (2)\r"
+               "2x - 3y = -20 . . . . . . .  (1)\r"
+               "5x + 6y = 85 . . . . . . . . (2)\r"
                "\r"
-               "From (1) x 5,     10x + 15y = 65\r"
-               "From (2) x (-3),   -9x - 15y = -57\r"
-               "                                 x       = 8 Ans.\r"
-               "\r"
-               "Put x = 8 in (1),\r"
-               " 2(8) + 3y = 13\r"
-               "  16 + 3y  = 13\r"
-               "           3y = 13 - 16\r"
-               "           3y = -3\r"
-               "             y = -1 Ans."),
+               "From (1) x 2,   4x - 6y = -40\r"
+               "From (2),        5x + 6y = 85\r"
+               "                          9x     = 45\r"
+               "                                x = 5 Ans.\r"
+               "Put x = 5 in (1),\r"
+               " 2(5) - 3y = -20\r"
+               "  10 - 3y  = -20\r"
+               "         -3y = -20 - 10\r"
+               "         -3y = -30\r"
+               "          3y = 30\r"
+               "            y = 10 Ans."),
         title("StaticText1", 318, 4, 77, 16, "Example 11"),
         worked("StaticText4", 318, 26, 187, 194,
                "3x - 14y = 23 . . . . . . . (1)\r"
@@ -70,21 +71,21 @@ std::vector<ControlSpec> HelpWindow5::controls() {
         note("StaticText9", 222, 312, 41, 16, "[Add]"),
         title("StaticText10", 318, 223, 77, 16, "Example 13"),
         worked("StaticText11", 318, 244, 201, 216,
-               "5x + 3y = 9 . . . . . . . .  . (1)\r"
-               "4x - 2y = -1 6 . . . . . . .  (2)\r"
+               "4x - 3y = 22 . . . . . . .  (1)\r"
+               "8x + 4y = 24 . . . . . . . (2)\r"
                "\r"
-               "From (1) x 2,    10x + 6y = 18\r"
-               "From (2) x 3,     12x - 6y = -4 8\r"
-               "                            22x     = 13 2\r"
-               "                              2x     = 1 2\r"
-               "                                    x = 0 6 Ans.\r"
+               "From (1),              4x - 3y = 22\r"
+               "From (2) ÷ (-2),   -4x - 2y = -12\r"
+               "                                  -5y = 10\r"
+               "                                   5y = -10\r"
+               "                                     y = -2 Ans.\r"
                "\r"
-               "Put x = 0 6 in (1),\r"
-               " 5(0 6) + 3y = 9\r"
-               "        3 + 3y = 9\r"
-               "              3y = 9 - 3\r"
-               "              3y = 6\r"
-               "                y = 2 Ans."),
+               "Put y = -2 in (1),\r"
+               " 4x - 3(-2) = 22\r"
+               "     4x + 6  = 22\r"
+               "            4x = 22 - 6\r"
+               "            4x = 16\r"
+               "              x = 4 Ans."),
         rule("Line5", 409, 312, 482),
         note("StaticText12", 506, 315, 41, 16, "[Add]"),
         note("StaticText13", 506, 342, 81, 16, "[Divide by 5.]"),
