@@ -74,9 +74,8 @@ void StaticText::paintEvent(QPaintEvent*) {
     if (!multiline_ && height() < step) baseline -= (step - height()) / 2.0;
     for (const QString& line : shownLines()) {
         double x = 0;
-        const double advance = metrics.horizontalAdvance(line);
-        if (align_ == Align::Center) x = (width() - advance) / 2;
-        if (align_ == Align::Right) x = width() - advance;
+        if (align_ == Align::Center) x = (width() - metrics.horizontalAdvance(line)) / 2;
+        if (align_ == Align::Right) x = width() - metrics.horizontalAdvance(line);
         painter.drawText(QPointF(x, baseline), line);
         baseline += step;
     }
