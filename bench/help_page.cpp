@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
     openPage();
     openBareWindow();
     std::vector<double> program, bare;
-    for (int run = 0; run < 60; ++run) {
+    for (int run = 0; run < 30; ++run) {
         // Each goes first every other time, so neither gains from the other's warm caches.
         if (run % 2 == 0) program.push_back(openPage());
         bare.push_back(openBareWindow());
