@@ -3,9 +3,10 @@
 // before the first sum and the lone "Close" afterwards, pages left open
 // across the first sum, and the decimal separator the overlays show.
 #include "help/HelpPages.h"
-#include "help/HelpWindows.h"
+#include "platform/Window.h"
 #include "platform/menus.h"
 #include "state/Module1.h"
+#include "support/helppages.h"
 #include "support/practice.h"
 #include "support/shellfixture.h"
 #include "support/testing.h"
@@ -13,11 +14,10 @@
 #include <QTest>
 
 using platform::Window;
-using platform::Windows;
 
 namespace {
 
-Window* page(int n) { return Windows::find(QStringLiteral("HelpWindow%1").arg(n)); }
+Window* page(int n) { return helppages::open(n); }
 
 // The pages that are open, by number.
 QList<int> openPages() {
@@ -40,28 +40,6 @@ QString buttonsOf(Window& w) {
 }
 
 void push(Window& w, const char* button) { w.button(QString::fromLatin1(button)).Push(); }
-
-// The overlays of a page: the controls whose Open event shows the separator.
-template <class W>
-QStringList overlaysOf() {
-    QStringList names;
-    for (const auto& h : W::handlers())
-        if (h.event == platform::Event::Open) names << h.control;
-    return names;
-}
-
-QStringList overlaysOfPage(int n) {
-    switch (n) {
-    case 1: return overlaysOf<HelpWindow1>();
-    case 2: return overlaysOf<HelpWindow2>();
-    case 3: return overlaysOf<HelpWindow3>();
-    case 4: return overlaysOf<HelpWindow4>();
-    case 5: return overlaysOf<HelpWindow5>();
-    case 6: return overlaysOf<HelpWindow6>();
-    case 7: return overlaysOf<HelpWindow7>();
-    default: return overlaysOf<HelpWindow8>();
-    }
-}
 
 }  // namespace
 
@@ -126,10 +104,9 @@ void HelpPagesTest::chainBeforeTheFirstSum() {
     }
     QCOMPARE(buttonsOf(*page(8)), QStringLiteral("Back Close"));
     QVERIFY(!page(8)->find(QStringLiteral("NextButton")));
-    // Back builds each page afresh: its overlays and buttons as the Open rule makes them.
+    // Back leads down again, each page built afresh with the tutorial's buttons.
     for (int n = 8; n > 1; --n) {
-        Window* left = page(n);
-        push(*left, "BackButton");
+        push(*page(n), "BackButton");
         QCOMPARE(openPages(), QList<int>{n - 1});
         QCOMPARE(buttonsOf(*page(n - 1)), QStringLiteral("Back Close Next"));
     }
@@ -186,11 +163,7 @@ void HelpPagesTest::nextOntoAnOpenPageShowsItUnchanged() {
     QCOMPARE(buttonsOf(*third), QStringLiteral("Close*"));
 }
 
-void HelpPagesTest::overlaysShowTheSeparator_data() {
-    QTest::addColumn<QString>("separator");
-    QTest::newRow("point") << QStringLiteral(".");
-    QTest::newRow("comma") << QStringLiteral(",");
-}
+void HelpPagesTest::overlaysShowTheSeparator_data() { helppages::separatorRows(); }
 
 void HelpPagesTest::overlaysShowTheSeparator() {
     QFETCH(QString, separator);
@@ -200,9 +173,9 @@ void HelpPagesTest::overlaysShowTheSeparator() {
     const QList<int> expectedCounts{0, 3, 0, 16, 3, 9, 6, 6};
     for (int n = 1; n <= 8; ++n) {
         help::showPage(n);
-        const QStringList overlays = overlaysOfPage(n);
-        QCOMPARE(overlays.size(), expectedCounts[n - 1]);
-        for (const QString& name : overlays) {
+        const auto overlays = helppages::overlays(n);
+        QCOMPARE(int(overlays.size()), expectedCounts[n - 1]);
+        for (const auto& [name, over] : overlays) {
             const platform::StaticText& overlay = page(n)->label(name);
             QCOMPARE(overlay.Text(), separator);
             // Black in the workings; blue inside page 8's notes "[Key in as 1 33.]".

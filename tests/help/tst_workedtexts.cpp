@@ -4,50 +4,21 @@
 // found, in the rendered page, centred on the blank of its worked number and
 // sitting on that line's baseline, with the digits beside it untouched.
 #include "help/HelpPages.h"
-#include "help/HelpWindows.h"
 #include "platform/fonts.h"
+#include "support/helppages.h"
 #include "support/practice.h"
 #include "support/testing.h"
 
 #include <QImage>
 #include <QTest>
 
-using platform::ControlSpec;
 using platform::Window;
-using platform::Windows;
 
 namespace {
 
 Window& page(int n) {
     help::showPage(n);
-    return *Windows::find(QStringLiteral("HelpWindow%1").arg(n));
-}
-
-struct Overlay {
-    QString name;
-    QString over;  // the text whose blank it fills
-};
-
-template <class W>
-std::vector<Overlay> overlaysOf() {
-    std::vector<Overlay> list;
-    for (const ControlSpec& row : W::controls())
-        for (const auto& h : W::handlers())
-            if (h.event == platform::Event::Open && h.control == row.name) list.push_back({row.name, row.within});
-    return list;
-}
-
-std::vector<Overlay> overlaysOfPage(int n) {
-    switch (n) {
-    case 1: return overlaysOf<HelpWindow1>();
-    case 2: return overlaysOf<HelpWindow2>();
-    case 3: return overlaysOf<HelpWindow3>();
-    case 4: return overlaysOf<HelpWindow4>();
-    case 5: return overlaysOf<HelpWindow5>();
-    case 6: return overlaysOf<HelpWindow6>();
-    case 7: return overlaysOf<HelpWindow7>();
-    default: return overlaysOf<HelpWindow8>();
-    }
+    return *helppages::open(n);
 }
 
 const QColor kPaper(242, 242, 133);
@@ -106,11 +77,7 @@ void WorkedTextsTest::linesShownAsDesigned() {
     QCOMPARE(lines.at(line - 1), shown);
 }
 
-void WorkedTextsTest::overlaysSitOnTheirBlanks_data() {
-    QTest::addColumn<QString>("separator");
-    QTest::newRow("point") << QStringLiteral(".");
-    QTest::newRow("comma") << QStringLiteral(",");
-}
+void WorkedTextsTest::overlaysSitOnTheirBlanks_data() { helppages::separatorRows(); }
 
 void WorkedTextsTest::overlaysSitOnTheirBlanks() {
     QFETCH(QString, separator);
@@ -119,7 +86,7 @@ void WorkedTextsTest::overlaysSitOnTheirBlanks() {
     int checked = 0;
     for (int n = 1; n <= 8; ++n) {
         Window& w = page(n);
-        for (const Overlay& o : overlaysOfPage(n)) {
+        for (const helppages::Overlay& o : helppages::overlays(n)) {
             const QString where = QStringLiteral("page %1, %2 over %3").arg(n).arg(o.name, o.over);
             platform::StaticText& overlay = w.label(o.name);
             const platform::StaticText& text = w.label(o.over);
