@@ -26,7 +26,13 @@ void applyOpenRule(Window& page) {
 void showSeparator(Window& page, const QString& overlay) { page.label(overlay).SetText(Module1::DecPt); }
 
 WindowSpec pageDesign() {
-    return WindowSpec().Title(QStringLiteral("Tandrel")).Size(600, 480).Frame(1).Placement(3).BackColor(242, 242, 133);
+    // A small fixed window without a close box: a page leaves only by its buttons.
+    return WindowSpec()
+        .Title(QStringLiteral("Tandrel"))
+        .Size(600, 480)
+        .Frame(1)
+        .Placement(3)
+        .BackColor(242, 242, 133);
 }
 
 namespace {
