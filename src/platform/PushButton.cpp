@@ -19,6 +19,11 @@ void PushButton::applyDesign(const ControlSpec& spec) {
     setDefault(default_);  // drawn with the default emphasis; Return is routed by the window
 }
 
+void PushButton::SetDefault(bool isDefault) {
+    default_ = isDefault;
+    setDefault(isDefault);
+}
+
 void PushButton::Push() {
     if (!isEnabled()) return;
     if (Action) Action();

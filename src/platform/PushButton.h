@@ -19,6 +19,8 @@ public:
     QString Caption() const { return QPushButton::text(); }
     void SetCaption(const QString& caption) { setText(caption); }
     bool IsDefault() const { return default_; }
+    // Makes it the button that Return pushes (drawn with the default emphasis).
+    void SetDefault(bool isDefault);
     bool IsCancel() const { return cancel_; }
 
     void Push();

@@ -73,11 +73,14 @@ void StaticText::paintEvent(QPaintEvent*) {
     const QFontMetricsF metrics(font());
     const int step = lineHeight(font(), designedFont_);
     double baseline = QFontMetrics(font()).ascent();
+    // One line in a box less than a line high is centred on the box, as the
+    // original drew such a label: a small text laid over a line of a larger
+    // one then sits on that line's baseline.
+    if (!multiline_ && height() < step) baseline -= (step - height()) / 2.0;
     for (const QString& line : shownLines()) {
         double x = 0;
-        const double advance = metrics.horizontalAdvance(line);
-        if (align_ == Align::Center) x = (width() - advance) / 2;
-        if (align_ == Align::Right) x = width() - advance;
+        if (align_ == Align::Center) x = (width() - metrics.horizontalAdvance(line)) / 2;
+        if (align_ == Align::Right) x = width() - metrics.horizontalAdvance(line);
         painter.drawText(QPointF(x, baseline), line);
         baseline += step;
     }

@@ -2,7 +2,8 @@
 // A static text: plain text with line breaks (CR or LF), drawn top-aligned
 // with no background, one line or wrapped at words inside its box; runs of
 // blanks are kept, a tab is one blank wide, and only the whole lines that fit
-// the box are shown.
+// the box are shown (a single line in a box less than a line high is
+// centred on the box).
 #include "platform/Control.h"
 
 #include <QColor>

@@ -163,7 +163,9 @@ private:
 // Events a handler can be bound to.
 enum class Event { Action, Open, KeyDown, TextChange, GotFocus, LostFocus, MouseEnter, MouseExit, MouseDown, MouseUp, Change };
 
-// One row of a window's event table: control name, event, handler.
+// One row of a window's event table: control name, event, handler. A
+// handler that takes a text is told the name of its control, so one routine
+// can serve a row of like controls.
 template <class W>
 struct Handler {
     QString control;
@@ -178,6 +180,10 @@ struct Handler {
 
     Handler(const char* c, Event e, void (W::*m)()) : control(QString::fromLatin1(c)), event(e), plain(m) {}
     Handler(const QString& c, Event e, std::function<void(W&)> f) : control(c), event(e), call(std::move(f)) {}
+    // A method told the name of the control it is bound to, so that one
+    // method can serve many controls.
+    Handler(const char* c, Event e, void (W::*m)(const QString&))
+        : control(QString::fromLatin1(c)), event(e), call([m, name = control](W& w) { (w.*m)(name); }) {}
     Handler(const char* c, Event e, bool (W::*m)(const QString&)) : control(QString::fromLatin1(c)), event(e), key(m) {}
     Handler(const char* c, Event e, bool (W::*m)(int, int)) : control(QString::fromLatin1(c)), event(e), down(m) {}
     Handler(const char* c, Event e, void (W::*m)(int, int)) : control(QString::fromLatin1(c)), event(e), up(m) {}

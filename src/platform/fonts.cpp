@@ -70,6 +70,8 @@ QFont screenFont(const QString& designedName, int size, TextStyle style) {
 int lineHeight(const QFont& font, const QString& designedName) {
     if (designedName.compare(QStringLiteral("Helvetica"), Qt::CaseInsensitive) == 0)
         return font.pixelSize();
+    if (designedName.compare(QStringLiteral("Helvetica Neue"), Qt::CaseInsensitive) == 0)
+        return font.pixelSize() * 7 / 6;
     const QFontMetrics metrics(font);
     return metrics.ascent() + metrics.descent();
 }

@@ -28,8 +28,10 @@ QFont screenFont(const QString& designedName, int size, TextStyle style = {});
 // The fixed height of one line of text in a font of a designed name. The
 // original's Helvetica set its lines as far apart as its size (the program
 // help lays its buttons and pictures on 12-pixel lines of 12-point text, and
-// five such lines fill a 66-pixel box), every other face as its own metrics
-// say (12-point Helvetica Neue: 14 pixels).
+// five such lines fill a 66-pixel box) and its Helvetica Neue at seven sixths
+// of the size in whole pixels (12-point lines 14 pixels apart, which the
+// worked examples of the help pages are laid out by); every other face as
+// its own metrics say.
 int lineHeight(const QFont& font, const QString& designedName = QString());
 
 }  // namespace platform

@@ -5,6 +5,9 @@
 namespace platform {
 
 QStringList wrapWords(const QString& text, double width, const std::function<double(const QString&)>& measure) {
+    // A text that fits comes back whole, as the breaking below would give it
+    // (every part of it fits too), without measuring it word by word.
+    if (measure(text) <= width) return {text};
     QStringList lines;
     QString line;
     QString blanks;

@@ -17,6 +17,7 @@ namespace L = platform::layout;
 
 namespace {
 QStringList events;  // what the handlers saw, in order
+QStringList named;   // the controls a shared handler was told of
 int windowOpens = 0;
 int controlOpens = 0;
 }  // namespace
@@ -60,6 +61,8 @@ public:
             // A row that runs one behaviour for the control it names.
             {QStringLiteral("Tabled"), Event::MouseEnter,
              [](TestWindow& w) { events << QStringLiteral("enter ") + w.label("Tabled").Text(); }},
+            {"Label", Event::Open, &TestWindow::Shared_Open},
+            {"Plain", Event::Open, &TestWindow::Shared_Open},
         };
         return table;
     }
@@ -100,6 +103,7 @@ public:
         return true;
     }
     void Label_MouseUp(int, int) { events << QStringLiteral("up Label"); }
+    void Shared_Open(const QString& control) { named << control; }
 
 protected:
     void Event_Open() override { ++windowOpens; }
@@ -120,6 +124,7 @@ private slots:
         testing::freshStart();
         Windows::discardAll();
         events.clear();
+        named.clear();
         windowOpens = controlOpens = 0;
         TestWindow::refuseClose = false;
     }
@@ -132,6 +137,8 @@ private slots:
     void noPasteOrCut();
     void pushRunsOnHiddenButNotDisabled();
     void returnAndEscapePushDefaultAndCancel();
+    void defaultSetFromCodeTakesReturn();
+    void sharedHandlerIsToldItsControl();
     void focusOrderFollowsTabIndex();
     void caretPlacedByGotFocusSurvives_data();
     void caretPlacedByGotFocusSurvives();
@@ -305,6 +312,21 @@ void WindowTest::returnAndEscapePushDefaultAndCancel() {
     w.takeFocusFromControls();
     QTest::keyClick(&w, Qt::Key_Return);
     QCOMPARE(events, QStringList{QStringLiteral("OK")});
+}
+
+void WindowTest::defaultSetFromCodeTakesReturn() {
+    TestWindow& w = open();
+    w.button("OK").SetDefault(false);
+    w.button("Cancel").SetDefault(true);
+    w.takeFocusFromControls();
+    QTest::keyClick(&w, Qt::Key_Return);
+    QCOMPARE(events, QStringList{QStringLiteral("Cancel")});
+    QVERIFY(w.button("Cancel").isDefault() && !w.button("OK").isDefault());
+}
+
+void WindowTest::sharedHandlerIsToldItsControl() {
+    open();
+    QCOMPARE(named, (QStringList{QStringLiteral("Label"), QStringLiteral("Plain")}));
 }
 
 void WindowTest::focusOrderFollowsTabIndex() {

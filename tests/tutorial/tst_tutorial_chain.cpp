@@ -120,7 +120,7 @@ void TutorialChainTest::nextAndBackWalkTheChain_data() {
     QTest::newRow("second page, Next") << 2 << "NextButton" << QStringList{"Window1", "Revision3"};
     QTest::newRow("third page, Back") << 3 << "BackButton" << QStringList{"Window1", "Revision2"};
     // The first help page follows; the tutorial is left.
-    QTest::newRow("third page, Next") << 3 << "NextButton" << QStringList{"Window1"};
+    QTest::newRow("third page, Next") << 3 << "NextButton" << QStringList{"Window1", "HelpWindow1"};
 }
 
 void TutorialChainTest::nextAndBackWalkTheChain() {
@@ -193,7 +193,14 @@ void TutorialChainTest::nextTowardsAnOpenPageKeepsIt() {
 }
 
 void TutorialChainTest::firstHelpPageLeadsBackToAFreshLastPage() {
-    tutorial::showLastPage();
+    platform::Window& last = open(3);
+    workThrough(last, Side::Elimination);
+    last.button("NextButton").Push();
+    platform::Window* help = platform::Windows::find(QStringLiteral("HelpWindow1"));
+    QVERIFY(help);
+    QVERIFY(help->button("NextButton").Visible() && help->button("BackButton").Visible());
+    help->button("BackButton").Push();
+    QVERIFY(!platform::Windows::find(QStringLiteral("HelpWindow1")));
     QVERIFY(existing(3) && existing(3)->isVisible());
     checkFresh(*existing(3));
 }

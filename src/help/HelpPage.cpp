@@ -1,0 +1,103 @@
+#include "help/HelpPage.h"
+
+#include "help/HelpPages.h"
+#include "state/Module1.h"
+#include "tutorial/Tutorial.h"
+
+using namespace platform;
+namespace L = platform::layout;
+
+namespace help {
+
+void showNeighbour(int page) {
+    if (page == 0) tutorial::showLastPage();
+    else showPage(page);
+}
+
+void applyOpenRule(Window& page) {
+    if (Module1::N == 0) {
+        page.button("BackButton").SetVisible(true);
+        if (Control* next = page.find(QStringLiteral("NextButton"))) next->SetVisible(true);
+    } else {
+        page.button("CButton").SetDefault(true);
+    }
+}
+
+void showSeparator(Window& page, const QString& overlay) { page.label(overlay).SetText(Module1::DecPt); }
+
+WindowSpec pageDesign() {
+    // A small fixed window without a close box: a page leaves only by its buttons.
+    return WindowSpec()
+        .Title(QStringLiteral("Tandrel"))
+        .Size(600, 480)
+        .Frame(1)
+        .Placement(3)
+        .BackColor(242, 242, 133);
+}
+
+namespace {
+
+ControlSpec button(const char* name, int left, const char* caption, const char* font) {
+    return L::PushButton(QString::fromLatin1(name), left, 456, 52, 18)
+        .Text(QString::fromLatin1(caption))
+        .Font(QString::fromLatin1(font), 12);
+}
+
+ControlSpec text(const char* name, int left, int top, int width, int height, const char* content, int size) {
+    return L::StaticText(QString::fromLatin1(name), left, top, width, height)
+        .Text(QString::fromUtf8(content))
+        .Font(QStringLiteral("Helvetica Neue"), size);
+}
+
+}  // namespace
+
+ControlSpec backButton(const char* font) { return button("BackButton", 422, "Back", font).Hidden(); }
+ControlSpec closeButton(const char* font) { return button("CButton", 481, "Close", font); }
+ControlSpec nextButton(const char* font) { return button("NextButton", 540, "Next", font).Hidden(); }
+
+ControlSpec worked(const char* name, int left, int top, int width, int height, const char* content) {
+    return text(name, left, top, width, height, content, 12).TextColor(0, 0, 0).MultiLine();
+}
+
+ControlSpec title(const char* name, int left, int top, int width, int height, const char* content) {
+    return text(name, left, top, width, height, content, 12).Bold().TextColor(0, 0, 0).MultiLine();
+}
+
+ControlSpec method(const char* name, int left, int top, int width, int height, const char* content) {
+    return text(name, left, top, width, height, content, 12).TextColor(24, 34, 205).MultiLine();
+}
+
+ControlSpec note(const char* name, int left, int top, int width, int height, const char* content) {
+    return noteLine(name, left, top, width, height, content).MultiLine();
+}
+
+ControlSpec noteLine(const char* name, int left, int top, int width, int height, const char* content) {
+    return text(name, left, top, width, height, content, 10).TextColor(24, 34, 205);
+}
+
+ControlSpec mark(const char* name, int left, int top, int width, int height, const char* content) {
+    return note(name, left, top, width, height, content);
+}
+
+ControlSpec numerator(const char* name, int left, int top, int width, int height, const char* content) {
+    return denominator(name, left, top, width, height, content).Underline();
+}
+
+ControlSpec denominator(const char* name, int left, int top, int width, int height, const char* content) {
+    return text(name, left, top, width, height, content, 9).TextColor(0, 0, 0).MultiLine();
+}
+
+ControlSpec separator(const char* name, int left, int top, const char* over) {
+    // The designed "," gives way to the pupil's separator when the page opens.
+    return text(name, left, top, 9, 12, ",", 12).TextColor(0, 0, 0).Centered().Within(QString::fromLatin1(over));
+}
+
+ControlSpec noteSeparator(const char* name, int left, int top, const char* over) {
+    return text(name, left, top, 9, 12, ",", 10).TextColor(0, 0, 255).Centered().Within(QString::fromLatin1(over));
+}
+
+ControlSpec rule(const char* name, int x1, int y, int x2) {
+    return L::Line(QString::fromLatin1(name), x1, y, x2 - x1, 0).Border(1, 0, 0, 0);
+}
+
+}  // namespace help

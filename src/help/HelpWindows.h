@@ -1,0 +1,77 @@
+#pragma once
+// The eight pages of worked examples, one class a page. What a page does is
+// HelpPage's; each page adds its layout table (HelpWindowNLayout.cpp) and
+// names its decimal-separator overlays.
+#include "help/HelpPage.h"
+
+class HelpWindow1 : public help::HelpPage<HelpWindow1> {
+    Q_OBJECT
+
+public:
+    static constexpr int Page = 1;
+    static std::vector<platform::ControlSpec> controls();
+    static const platform::Handlers<HelpWindow1>& handlers();
+};
+
+class HelpWindow2 : public help::HelpPage<HelpWindow2> {
+    Q_OBJECT
+
+public:
+    static constexpr int Page = 2;
+    static std::vector<platform::ControlSpec> controls();
+    static const platform::Handlers<HelpWindow2>& handlers();
+};
+
+class HelpWindow3 : public help::HelpPage<HelpWindow3> {
+    Q_OBJECT
+
+public:
+    static constexpr int Page = 3;
+    static std::vector<platform::ControlSpec> controls();
+    static const platform::Handlers<HelpWindow3>& handlers();
+};
+
+class HelpWindow4 : public help::HelpPage<HelpWindow4> {
+    Q_OBJECT
+
+public:
+    static constexpr int Page = 4;
+    static std::vector<platform::ControlSpec> controls();
+    static const platform::Handlers<HelpWindow4>& handlers();
+};
+
+class HelpWindow5 : public help::HelpPage<HelpWindow5> {
+    Q_OBJECT
+
+public:
+    static constexpr int Page = 5;
+    static std::vector<platform::ControlSpec> controls();
+    static const platform::Handlers<HelpWindow5>& handlers();
+};
+
+class HelpWindow6 : public help::HelpPage<HelpWindow6> {
+    Q_OBJECT
+
+public:
+    static constexpr int Page = 6;
+    static std::vector<platform::ControlSpec> controls();
+    static const platform::Handlers<HelpWindow6>& handlers();
+};
+
+class HelpWindow7 : public help::HelpPage<HelpWindow7> {
+    Q_OBJECT
+
+public:
+    static constexpr int Page = 7;
+    static std::vector<platform::ControlSpec> controls();
+    static const platform::Handlers<HelpWindow7>& handlers();
+};
+
+class HelpWindow8 : public help::HelpPage<HelpWindow8> {
+    Q_OBJECT
+
+public:
+    static constexpr int Page = 8;
+    static std::vector<platform::ControlSpec> controls();
+    static const platform::Handlers<HelpWindow8>& handlers();
+};
