@@ -1,8 +1,10 @@
 #include "guide/Guides.h"
 
+#include "guide/Guide1.h"
+
 namespace guide {
 
-void showElimination() {}
+void showElimination() { Guide1::instance().Show(); }
 void showSubstitution() {}
 
 }  // namespace guide

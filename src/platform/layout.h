@@ -54,6 +54,7 @@ struct ControlSpec {
     int panelTab = -1;  // and the tab (0-based) it shows on
     QStringList rows;   // popup menu rows, tab panel captions
     int listIndex = -1;
+    QString helpTag;    // shown as the control's tool tip
 
     ControlSpec& Text(const QString& value) { text = value; return *this; }
     ControlSpec& Font(const QString& name, int size) { fontName = name; fontSize = size; return *this; }
@@ -86,6 +87,7 @@ struct ControlSpec {
     ControlSpec& OnTab(const QString& tabPanel, int tabIndex) { panel = tabPanel; panelTab = tabIndex; return *this; }
     ControlSpec& Rows(const QStringList& values) { rows = values; return *this; }
     ControlSpec& ListIndex(int index) { listIndex = index; return *this; }
+    ControlSpec& HelpTag(const QString& tag) { helpTag = tag; return *this; }
 };
 
 // Window kinds by the designed Frame code: 0 an ordinary titled window with a
