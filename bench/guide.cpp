@@ -1,5 +1,5 @@
-// The elimination guide's step handlers, timed over many guided sums;
-// prints microseconds per call of each step.
+// The elimination guide's step handlers, timed over many guided sums from
+// Guide Me to "Done"; prints microseconds per call of each step.
 #include "guide/Guide1.h"
 #include "platform/fonts.h"
 #include "practice/Window1.h"
@@ -43,11 +43,22 @@ int main(int argc, char* argv[]) {
         g.field("EditFieldy").SetText(QStringLiteral("11"));
         g.field("EditFieldc").SetText(QStringLiteral("22"));
         timed(2, "step 2, combined equation (PushButton3)", [&] { g.button("PushButton3").Push(); });
-        g.button("PushButton1").Push();
+        g.field("Ans1EditField").SetText(QStringLiteral("2"));
+        timed(3, "step 3, first unknown (PushButton4)", [&] { g.button("PushButton4").Push(); });
+        timed(4, "step 4, choice of equation (PopupMenu1)", [&] { g.popup("PopupMenu1").SetListIndex(1); });
+        timed(5, "step 4, OK (PushButton5)", [&] { g.button("PushButton5").Push(); });
+        g.field("EditField3").SetText(QStringLiteral("-6"));
+        timed(6, "step 5, moved term (PushButton6)", [&] { g.button("PushButton6").Push(); });
+        g.field("EditField4").SetText(QString::number(2 * k));
+        timed(7, "step 6, right-hand side (PushButton7)", [&] { g.button("PushButton7").Push(); });
+        g.field("EditField5").SetText(QString::number(k));
+        timed(8, "step 7, second unknown (PushButton8)", [&] { g.button("PushButton8").Push(); });
+        timed(9, "Done, hand-back and marking (PushButton1)", [&] { g.button("PushButton1").Push(); });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        w.field("Answer1").SetText(QString::number(k));
-        w.field("Answer2").SetText(QStringLiteral("2"));
-        w.button("OKButton").Push();
+        if (Module1::Indicator[Module1::N] != u" G") {
+            std::fprintf(stderr, "sum %d was not handed back\n", k);
+            return 1;
+        }
         w.button("ContinueButton").Push();
     }
     for (const auto& [order, step] : steps) std::printf("guide %s: %.1f us\n", step.first, step.second / sums / 1000);

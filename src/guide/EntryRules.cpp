@@ -12,18 +12,12 @@ bool isSign(const QString& c) { return c == u"+" || c == u"-"; }
 
 bool isDigit(const QString& key) { return key.size() == 1 && key.at(0) >= u'0' && key.at(0) <= u'9'; }
 
-bool isEditingKey(int code) {
-    namespace Key = platform::Key;
-    return code == Key::Backspace || code == Key::Tab || code == Key::Left || code == Key::Right ||
-           code == Key::Delete;
-}
-
 }  // namespace
 
 KeyVerdict entryKey(const QString& key, const QString& text, int selStart, const QString& selText,
                     bool returnPushes) {
     const int code = platform::keyCode(key);
-    if (isEditingKey(code)) return KeyVerdict::Take;
+    if (platform::isEditingKey(code)) return KeyVerdict::Take;
     if (code == platform::Key::Return && returnPushes) return KeyVerdict::Push;
 
     const QString separator = Module1::DecPt;

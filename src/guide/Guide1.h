@@ -15,7 +15,7 @@
 //                            term, the right-hand side and the second unknown
 //   Guide1HandBack.cpp       "Exit Guide" / "Done"
 // The rules that need no widget are in EliminationRules.h, GuideNumbers.h
-// and EntryRules.h.
+// and EntryRules.h; the steps both guides share in SharedSteps.h.
 #include "guide/EliminationRules.h"
 #include "guide/WorkingValues.h"
 #include "platform/Window.h"
@@ -31,6 +31,9 @@ public:
 
     // The sum the guide was opened on.
     int openedOn() const { return sum_; }
+    // What the guide expects at its steps (for tests that work a guide through).
+    const elimination::CombinedTexts& combinedTexts() const { return finalTexts_; }
+    const guide::WorkingValues& working() const { return work_; }
 
     // --- opening ---
     void StaticTextx_Open();
@@ -53,12 +56,19 @@ public:
     void EditFieldc_TextChange();
 
     // --- step 3: the first unknown ---
+    void PushButton4_Action();
+    void PushButton9_Action();
     bool Ans1EditField_KeyDown(const QString& key);
     bool Ans1EditField2_KeyDown(const QString& key);
     void Ans1EditField_TextChange();
     void Ans1EditField2_TextChange();
 
     // --- steps 4 to 7: substitution and the second unknown ---
+    void PopupMenu1_Change();
+    void PushButton5_Action();
+    void PushButton6_Action();
+    void PushButton7_Action();
+    void PushButton8_Action();
     bool EditField3_KeyDown(const QString& key);
     bool EditField4_KeyDown(const QString& key);
     bool EditField5_KeyDown(const QString& key);
@@ -75,6 +85,10 @@ protected:
 private:
     bool factorKeyDown(platform::TextField& field, const QString& key);
     void factorTextChange(platform::TextField& field);
+    // Whether the unknown found first is the sum's second one.
+    bool secondFoundFirst() const;
+    void offerChoiceOfEquation(const char* answerLabel);
+    void lockChoiceOnceFinished();
 
     const int sum_ = Module1::N;
 

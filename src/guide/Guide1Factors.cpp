@@ -5,6 +5,7 @@
 #include "guide/Guide1.h"
 
 #include "guide/EntryRules.h"
+#include "guide/HandBack.h"
 #include "platform/seams.h"
 #include "practice/KeyedInPair.h"
 
@@ -74,7 +75,8 @@ void Guide1::PushButton2_Action() {
         finalTexts_ = textsOf(final_);
         return;
     }
-    Module1::GuideUse = 1;
+    // A guide left open on an older sum does not mark the newer one as guided.
+    if (guide::stillCurrent(sum_)) Module1::GuideUse = 1;
 
     const Number Mul1 = factorValue(typed1);
     const Number Mul2 = factorValue(typed2);

@@ -108,14 +108,21 @@ const Handlers<Guide1>& Guide1::handlers() {
         {"StaticTexty", Event::Open, &Guide1::StaticTexty_Open},
         {"Ans1EditField", Event::TextChange, &Guide1::Ans1EditField_TextChange},
         {"Ans1EditField", Event::KeyDown, &Guide1::Ans1EditField_KeyDown},
+        {"PushButton4", Event::Action, &Guide1::PushButton4_Action},
+        {"PopupMenu1", Event::Change, &Guide1::PopupMenu1_Change},
         {"EditField4", Event::TextChange, &Guide1::EditField4_TextChange},
         {"EditField4", Event::KeyDown, &Guide1::EditField4_KeyDown},
         {"EditField5", Event::TextChange, &Guide1::EditField5_TextChange},
         {"EditField5", Event::KeyDown, &Guide1::EditField5_KeyDown},
+        {"PushButton5", Event::Action, &Guide1::PushButton5_Action},
+        {"PushButton6", Event::Action, &Guide1::PushButton6_Action},
         {"EditField3", Event::TextChange, &Guide1::EditField3_TextChange},
         {"EditField3", Event::KeyDown, &Guide1::EditField3_KeyDown},
+        {"PushButton7", Event::Action, &Guide1::PushButton7_Action},
+        {"PushButton8", Event::Action, &Guide1::PushButton8_Action},
         {"Ans1EditField2", Event::TextChange, &Guide1::Ans1EditField2_TextChange},
         {"Ans1EditField2", Event::KeyDown, &Guide1::Ans1EditField2_KeyDown},
+        {"PushButton9", Event::Action, &Guide1::PushButton9_Action},
     };
     return table;
 }

@@ -29,4 +29,29 @@ FirstUnknown firstUnknown(const Number& value) {
     return found;
 }
 
+KnownTerm knownTerm(const Number& P, const Number& K, bool standsSecond) {
+    const Number product = P * K;
+    KnownTerm term{plainText(product), -product};
+    if (abs(product) > 1000 && !exact::isWhole(product)) {
+        term.BbsA = fourPlacesText(product);
+        term.EField3 = -exact::fromText(term.BbsA);
+    }
+    if (standsSecond) {
+        const Number shown = exact::fromText(term.BbsA);
+        if (shown > 0 || (shown == 0 && P > 0)) term.BbsA.prepend(QStringLiteral("+ "));
+        else if (shown == 0) term.BbsA.prepend(u'-');
+        term.BbsA.replace(u'-', QStringLiteral("- "));
+    }
+    return term;
+}
+
+QString rightHandSideText(const Number& EField4, bool isFinalAnswer) {
+    if (isFinalAnswer && !exact::isWhole(EField4)) return plainText(EField4);
+    return fourPlacesText(EField4);
+}
+
+QString secondAnswerText(const Number& EField5) {
+    return exact::isWhole(EField5) ? plainText(EField5) : exact::twoDecimalPlaces(EField5);
+}
+
 }  // namespace guide

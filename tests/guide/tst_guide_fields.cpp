@@ -64,6 +64,7 @@ private slots:
     void returnPushesTheStepOnce();
     void returnInARedFieldJudgesAfresh();
     void returnInAReadOnlyFieldPushesNothing();
+    void returnInTheMovedTermFieldAlwaysPushes();
     void factorFieldKeys_data();
     void factorFieldKeys();
     void returnInAFactorFieldRunsStepOne();
@@ -227,6 +228,14 @@ void GuideFieldsTest::returnInAReadOnlyFieldPushesNothing() {
     g.field("EditFieldc").SetFocus();
     QTest::keyClick(&g.field("EditFieldc"), Qt::Key_Return);
     QCOMPARE(advice(g), QStringLiteral("unchanged"));
+}
+
+void GuideFieldsTest::returnInTheMovedTermFieldAlwaysPushes() {
+    Guide1& g = openOn(kSum);
+    TextField& moved = prepared(g, "EditField3", "", 0, 0);
+    moved.SetReadOnly(true);
+    QTest::keyClick(&moved, Qt::Key_Return);
+    QCOMPARE(advice(g), QStringLiteral("No answer? Please key in your answer."));
 }
 
 // The factor fields take keys like the coefficient fields of the entry rows

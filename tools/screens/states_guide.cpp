@@ -55,6 +55,25 @@ const Registrar guideStates({
          g.button("PushButton3").Push();
          return static_cast<QWidget*>(&g);
      }},
+    {QStringLiteral("guide1-finished"),
+     [] {
+         // y = 2 put into Eq (1), the term moved, the right-hand side and x keyed in.
+         Guide1& g = afterFactors();
+         typeInto(g, "EditFieldy", "11");
+         typeInto(g, "EditFieldc", "22");
+         g.button("PushButton3").Push();
+         typeInto(g, "Ans1EditField", "2");
+         g.button("PushButton4").Push();
+         g.popup("PopupMenu1").SetListIndex(1);
+         g.button("PushButton5").Push();
+         typeInto(g, "EditField3", "-6");
+         g.button("PushButton6").Push();
+         typeInto(g, "EditField4", "6");
+         g.button("PushButton7").Push();
+         typeInto(g, "EditField5", "3");
+         g.button("PushButton8").Push();
+         return static_cast<QWidget*>(&g);
+     }},
 });
 
 }  // namespace
