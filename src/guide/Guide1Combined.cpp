@@ -6,6 +6,7 @@
 
 #include "guide/EntryRules.h"
 #include "guide/GuideFields.h"
+#include "guide/StepRules.h"
 
 using namespace elimination;
 using platform::TextField;
@@ -65,9 +66,7 @@ void Guide1::PushButton3_Action() {
             // division by 0 from ever being tried.
             const guide::FirstUnknown found = guide::firstUnknown(m.q != 0 ? m.c / m.q : m.c);
             work_.takeFirstUnknown(found);
-            if (found.moreThanTwoDecimals)
-                label("DecimalText").SetText(
-                    QStringLiteral("Note: If the answer exceeds 4 decimal places, give your answer to 4 decimal places."));
+            if (found.moreThanTwoDecimals) label("DecimalText").SetText(guide::noteText(guide::Note::FourPlaces));
             break;
         }
         case Outcome::ConstantWrong:

@@ -65,8 +65,7 @@ void Guide1::PushButton4_Action() {
         button("PushButton9").SetVisible(true);
         entry.SetReadOnly(true);
         advice.SetText(QStringLiteral("Good! Please give the answer correct to two decimal places."));
-        label("DecimalText").SetText(
-            QStringLiteral("Note: If the answer exceeds 2 decimal places, give your answer correct to 2 decimal places."));
+        label("DecimalText").SetText(guide::noteText(guide::Note::TwoPlaces));
         button("PushButton4").SetVisible(false);
         return;
     }

@@ -124,8 +124,8 @@ void Guide1::PushButton5_Action() {
         button("PushButton6").SetVisible(true);
         label("StaticText15").SetText(label("StaticText15").Text() + QStringLiteral(" ..."));
         label("StaticText15").SetVisible(true);
-        advice.SetText(
-            QStringLiteral("Simplify the equation. Complete the equation by filling in the missing part on the right."));
+        advice.SetText(QStringLiteral("Simplify the equation. Complete the equation by filling in the missing part "
+                                      "on the right."));
         return;
     }
     // Nothing to move: the value put in was 0, and the next entry is the final answer.
@@ -151,7 +151,8 @@ void Guide1::PushButton7_Action() {
 }
 
 void Guide1::PushButton8_Action() {
-    guide::checkSecondUnknown(*this, work_, QStringLiteral("Good! That's the correct answer. Click 'Done' to proceed."));
+    guide::checkSecondUnknown(*this, work_,
+                              QStringLiteral("Good! That's the correct answer. Click 'Done' to proceed."));
     lockChoiceOnceFinished();
 }
 

@@ -28,7 +28,8 @@ QString shownMovedTerm(const QString& SEField) {
 QString noteText(Note note) {
     switch (note) {
     case Note::TwoPlaces:
-        return QStringLiteral("Note: If the answer exceeds 2 decimal places, give your answer correct to 2 decimal places.");
+        return QStringLiteral(
+            "Note: If the answer exceeds 2 decimal places, give your answer correct to 2 decimal places.");
     case Note::FourPlaces:
         return QStringLiteral("Note: If the answer exceeds 4 decimal places, give your answer to 4 decimal places.");
     case Note::Unchanged:
@@ -50,7 +51,8 @@ RightHandSide judgeRightHandSide(const QString& typed, bool bareLabel, const Wor
     if (isNoAnswer(typed)) return RightHandSide::NoAnswer;
     const QString entry = entryText(typed);
     const bool isFinal = entry == numberText(work.SecondAns2);
-    if (bareLabel && isFinal) return decimalsOf(typed) > 2 ? RightHandSide::TooManyDecimals : RightHandSide::FinalAnswer;
+    if (bareLabel && isFinal)
+        return decimalsOf(typed) > 2 ? RightHandSide::TooManyDecimals : RightHandSide::FinalAnswer;
     using ZeroFirst = RightHandSideRules::ZeroFirst;
     const bool firstWasZero = work.EField3 == 0 &&
                               ((rules.zeroFirst == ZeroFirst::ByValue && numberText(work.FirstAns1) == u"0") ||
@@ -69,7 +71,8 @@ QString messageOf(RightHandSide verdict) {
     case RightHandSide::NoAnswer: return QStringLiteral("No answer? Please key in your answer.");
     case RightHandSide::TooManyDecimals:
         return QStringLiteral("Your answer is not acceptable because it exceeds two decimal places.");
-    case RightHandSide::FinalAnswer: return QStringLiteral("Excellent! That's the final answer. Click 'Done' to proceed.");
+    case RightHandSide::FinalAnswer:
+        return QStringLiteral("Excellent! That's the final answer. Click 'Done' to proceed.");
     case RightHandSide::Right: return QStringLiteral("Right! Now find the final answer and enter its value.");
     case RightHandSide::WrongTryAgain: return QStringLiteral("Sorry, that's wrong. Please check and try again.");
     case RightHandSide::WrongTwoPlaces:
@@ -83,8 +86,9 @@ QString messageOf(RightHandSide verdict) {
 }
 
 Number divisorOf(const QString& label, const QString& v1, const QString& v2) {
-    if (label == QStringLiteral("- ") + v2 + QStringLiteral(" =") || label == QStringLiteral("-") + v1 + QStringLiteral(" ="))
-        return -1;
+    // A coefficient of -1 is a bare minus: with a blank before the second letter.
+    const QString equals = QStringLiteral(" =");
+    if (label == QStringLiteral("- ") + v2 + equals || label == QStringLiteral("-") + v1 + equals) return -1;
     QString packed = label;
     packed.remove(u' ');
     return exact::fromText(packed);

@@ -85,7 +85,8 @@ void Guide1OpeningTest::openingTexts() {
     QCOMPARE(g.label("DecimalText2").Text(),
              QStringLiteral("Consider the terms -8%1 and 8%1. The coefficients of %1, -8 and 8 are numerically equal.")
                  .arg(v1));
-    QCOMPARE(advice(g), QStringLiteral("To multiply an equation by a number, key in the number. Otherwise leave it blank."));
+    QCOMPARE(advice(g),
+             QStringLiteral("To multiply an equation by a number, key in the number. Otherwise leave it blank."));
     QCOMPARE(g.label("StaticTextx").Text(), v1);
     QCOMPARE(g.label("StaticTexty").Text(), v2);
 }

@@ -234,7 +234,8 @@ void Guide1SolvingTest::workedToTheEnd() {
     const QString other = g.label("StaticText14").Text();
     if (*r.moved) {
         QCOMPARE(advice(g),
-                 QStringLiteral("Simplify the equation. Complete the equation by filling in the missing part on the right."));
+                 QStringLiteral("Simplify the equation. Complete the equation by filling in the missing part on "
+                                "the right."));
         QCOMPARE(g.label("StaticText15").Text(), QString::fromLatin1(r.constantText) + QStringLiteral(" ..."));
         QVERIFY(!g.popup("PopupMenu1").Enabled());
         entry(g, "EditField3", "PushButton6", r.moved);
@@ -323,7 +324,8 @@ void Guide1SolvingTest::firstUnknownChecks_data() {
     QTest::newRow("2.00") << whole << "2" << "11" << "22" << "2.00" << "none" << kChoose << "Put y = 2 in";
     QTest::newRow("2.000") << whole << "2" << "11" << "22" << "2.000" << "none" << tooMany << "";
     QTest::newRow("a third to five places") << third << "" << "6" << "2" << "0.33333" << "none" << wrong << "";
-    QTest::newRow("a third to two places") << third << "" << "6" << "2" << "0.33" << "none" << kChoose << "Put x = 0.3333 in";
+    QTest::newRow("a third to two places") << third << "" << "6" << "2" << "0.33" << "none" << kChoose
+                                           << "Put x = 0.3333 in";
 }
 
 void Guide1SolvingTest::firstUnknownChecks() {
@@ -346,7 +348,8 @@ void Guide1SolvingTest::firstUnknownChecks() {
     QCOMPARE(advice(g), message);
     QCOMPARE(g.label("AdviceText").TextColor(),
              message == kChoose || message.startsWith(u'G') ? QColor(0, 128, 0) : QColor(255, 0, 0));
-    const bool asksForTwoPlaces = message == QStringLiteral("Good! Please give the answer correct to two decimal places.");
+    const bool asksForTwoPlaces =
+        message == QStringLiteral("Good! Please give the answer correct to two decimal places.");
     QCOMPARE(g.field(field).ReadOnly(), accepted || asksForTwoPlaces);
     QCOMPARE(g.field("Ans1EditField2").Visible(), asksForTwoPlaces || second != u"none");
     QCOMPARE(g.field(field).Text(), second == u"none" ? first : second);  // kept as typed
@@ -445,10 +448,12 @@ void Guide1SolvingTest::lastRowChecks_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("lastMessage");
-    const QString addUp = QStringLiteral("No, that's not the answer. Please add up the numbers on the right carefully.");
+    const QString addUp =
+        QStringLiteral("No, that's not the answer. Please add up the numbers on the right carefully.");
     const QString good = QStringLiteral("Good! That's the correct answer. Click 'Done' to proceed.");
     const QString tooMany = QStringLiteral("Your answer is not acceptable because it exceeds two decimal places.");
-    const QString divide = QStringLiteral("Oh no! You've got it wrong. Please check. Hint: Divide each side by a number.");
+    const QString divide =
+        QStringLiteral("Oh no! You've got it wrong. Please check. Hint: Divide each side by a number.");
     QTest::newRow("12") << 1 << "12" << kRightSide << "3" << good;
     QTest::newRow("12.000: decimals not counted") << 1 << "12.000" << kRightSide << "3.00" << good;
     QTest::newRow("the final answer too soon") << 1 << "3" << addUp << "" << "";

@@ -204,7 +204,8 @@ void Guide1StepsTest::combinedEquation_data() {
                                   << true;
     QTest::newRow("orders mixed: the constant is wrong") << kSum << "2" << "11" << "-22" << inRed << "11" << "-22"
                                                          << "constant" << false;
-    QTest::newRow("coefficient wrong") << kSum << "2" << "12" << "22" << inRed << "12" << "22" << "coefficient" << false;
+    QTest::newRow("coefficient wrong") << kSum << "2" << "12" << "22" << inRed << "12" << "22" << "coefficient"
+                                       << false;
     QTest::newRow("both wrong") << kSum << "2" << "1" << "2" << bothWrong << "1" << "2" << "both" << false;
     QTest::newRow("written otherwise: 11.0 and 022") << kSum << "2" << "11.0" << "022" << divide11 << "11.0" << "022"
                                                      << "" << true;
@@ -238,8 +239,8 @@ void Guide1StepsTest::combinedEquation_data() {
     // A constant of 0 must be keyed: an empty or digitless field is no answer.
     QTest::newRow("constant 0 keyed") << QStringList{"2", "3", "6", "4", "-5", "12"} << "2" << "11" << "0" << divide11
                                       << "11" << "0" << "" << true;
-    QTest::newRow("constant 0 left empty") << QStringList{"2", "3", "6", "4", "-5", "12"} << "2" << "11" << "" << missing
-                                           << "11" << "?" << "constant" << false;
+    QTest::newRow("constant 0 left empty") << QStringList{"2", "3", "6", "4", "-5", "12"} << "2" << "11" << ""
+                                           << missing << "11" << "?" << "constant" << false;
     QTest::newRow("constant 0 as a lone minus") << QStringList{"2", "3", "6", "4", "-5", "12"} << "2" << "11" << "-"
                                                 << missing << "11" << "?" << "constant" << false;
 }

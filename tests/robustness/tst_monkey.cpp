@@ -75,7 +75,9 @@ struct Monkey {
         Guide1* g = Guide1::existing();
         if (!g || !g->isVisible()) return {};
         const auto shown = [g](const char* name) { return g->find(QString::fromLatin1(name))->Visible(); };
-        const auto put = [g](const char* field, const QString& text) { g->field(QString::fromLatin1(field)).SetText(text); };
+        const auto put = [g](const char* field, const QString& text) {
+            g->field(QString::fromLatin1(field)).SetText(text);
+        };
         const guide::WorkingValues& work = g->working();
         const int n = g->openedOn();
         const char* button = nullptr;
@@ -108,9 +110,9 @@ struct Monkey {
         } else if (shown("PushButton8")) {
             put("EditField5", work.SecondAns2);
             button = "PushButton8";
-        } else if (g->popup(QStringLiteral("PopupMenu1")).Visible() && g->popup(QStringLiteral("PopupMenu1")).Enabled() &&
-                   !guide::isFinished(*g)) {
-            g->popup(QStringLiteral("PopupMenu1")).SetListIndex(1 + below(2));
+        } else if (PopupMenu& choice = g->popup(QStringLiteral("PopupMenu1"));
+                   choice.Visible() && choice.Enabled() && !guide::isFinished(*g)) {
+            choice.SetListIndex(1 + below(2));
             return QStringLiteral("guide chooses an equation");
         } else {
             button = "PushButton1";
@@ -236,7 +238,8 @@ struct Monkey {
         else if (kind < 45) done = clickControl(false);
         else if (kind < 52) done = chooseMenu();
         else done = typeKey();
-        const bool handBack = done == QStringLiteral("guide PushButton1") || done == QStringLiteral("click Guide1 PushButton1");
+        const bool handBack =
+            done == QStringLiteral("guide PushButton1") || done == QStringLiteral("click Guide1 PushButton1");
         if (handBack && markedNow != 0) ++handedBack;
         if (handBack && markedNow != 0 && markedNow != guideSum)
             problem = QStringLiteral("a guide on sum %1 handed answers to sum %2").arg(guideSum).arg(markedNow);
