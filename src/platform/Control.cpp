@@ -24,7 +24,7 @@ void Control::applyDesign(const ControlSpec& spec) {
     self_->setObjectName(spec.name);
     self_->setGeometry(spec.geometry);
     self_->setEnabled(spec.enabled);
-    if (!spec.helpTag.isEmpty()) self_->setToolTip(spec.helpTag);
+    self_->setToolTip(spec.helpTag);
     visible_ = spec.visible;
     self_->setVisible(visible_);
 }

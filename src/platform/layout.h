@@ -49,12 +49,12 @@ struct ControlSpec {
     PictureGetter picture = nullptr;
     int timerMode = 2;  // 0 off, 1 once, 2 repeating
     int timerPeriod = 1000;
+    QString helpTag;    // shown while the pointer rests on the control
     QString within;     // the control it is placed in (grouping only)
     QString panel;      // the tab panel it belongs to
     int panelTab = -1;  // and the tab (0-based) it shows on
     QStringList rows;   // popup menu rows, tab panel captions
     int listIndex = -1;
-    QString helpTag;    // shown as the control's tool tip
 
     ControlSpec& Text(const QString& value) { text = value; return *this; }
     ControlSpec& Font(const QString& name, int size) { fontName = name; fontSize = size; return *this; }
@@ -83,11 +83,11 @@ struct ControlSpec {
     ControlSpec& NoBorder() { border = false; return *this; }
     ControlSpec& Picture(PictureGetter getter) { picture = getter; return *this; }
     ControlSpec& Mode(int mode, int periodMs) { timerMode = mode; timerPeriod = periodMs; return *this; }
+    ControlSpec& HelpTag(const QString& tag) { helpTag = tag; return *this; }
     ControlSpec& Within(const QString& container) { within = container; return *this; }
     ControlSpec& OnTab(const QString& tabPanel, int tabIndex) { panel = tabPanel; panelTab = tabIndex; return *this; }
     ControlSpec& Rows(const QStringList& values) { rows = values; return *this; }
     ControlSpec& ListIndex(int index) { listIndex = index; return *this; }
-    ControlSpec& HelpTag(const QString& tag) { helpTag = tag; return *this; }
 };
 
 // Window kinds by the designed Frame code: 0 an ordinary titled window with a
