@@ -24,4 +24,10 @@ inline QString keyText(char16_t code) { return QString(QChar(code)); }
 // The code of a one-character key text (0 for an empty text).
 inline int keyCode(const QString& key) { return key.isEmpty() ? 0 : key.at(0).unicode(); }
 
+// The editing keys that the number fields' filters let through: Backspace,
+// Tab, the left and right arrows and Delete.
+inline bool isEditingKey(int code) {
+    return code == Key::Backspace || code == Key::Tab || code == Key::Left || code == Key::Right || code == Key::Delete;
+}
+
 }  // namespace platform

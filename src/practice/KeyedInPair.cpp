@@ -15,12 +15,6 @@ bool isSign(const QString& c) { return c == u"+" || c == u"-"; }
 
 bool isDigit(const QString& key) { return key.size() == 1 && key.at(0) >= u'0' && key.at(0) <= u'9'; }
 
-bool isEditingKey(int code) {
-    namespace Key = platform::Key;
-    return code == Key::Backspace || code == Key::Tab || code == Key::Left || code == Key::Right ||
-           code == Key::Delete;
-}
-
 // The separator with three characters behind it: a third decimal. A text of
 // fewer than four characters has no such place and passes.
 bool hasThirdDecimal(const QString& text) {
@@ -33,7 +27,7 @@ bool hasThirdDecimal(const QString& text) {
 KeyVerdict numberKey(NumberField kind, const QString& key, const QString& text, int selStart,
                      const QString& selText) {
     const int code = platform::keyCode(key);
-    if (isEditingKey(code)) return KeyVerdict::Take;
+    if (platform::isEditingKey(code)) return KeyVerdict::Take;
     if (code == platform::Key::Return) return KeyVerdict::Submit;
 
     const QString separator = Module1::DecPt;
@@ -77,7 +71,7 @@ bool breaksRule(NumberField kind, const QString& text) {
 
 LetterVerdict letterKey(const QString& key, const QString& otherLetter) {
     const int code = platform::keyCode(key);
-    if (isEditingKey(code)) return LetterVerdict::Take;
+    if (platform::isEditingKey(code)) return LetterVerdict::Take;
     if (code == platform::Key::Return) return LetterVerdict::Submit;
     // Compared with its case, so that the capital of the other letter is
     // answered like every other capital.

@@ -21,7 +21,8 @@ public:
         return {
             L::RadioButton("Radio1", 10, 10, 18, 18),
             L::RadioButton("Radio2", 10, 30, 18, 18),
-            L::PopupMenu("Popup", 40, 10, 120, 22).Rows({"Select", "Eq (1)", "Eq (2)"}).ListIndex(0),
+            L::PopupMenu("Popup", 40, 10, 120, 22).Rows({"Select", "Eq (1)", "Eq (2)"}).ListIndex(0)
+                .HelpTag("Click to select."),
             L::TabPanel("Tabs", 10, 60, 300, 150).Rows({"One", "Two"}),
             L::StaticText("OnOne", 20, 100, 100, 20).Text("first tab").OnTab("Tabs", 0),
             L::StaticText("OnTwo", 20, 100, 100, 20).Text("second tab").OnTab("Tabs", 1),
@@ -73,6 +74,7 @@ private slots:
         w.popup("Popup").SetListIndex(2);
         QCOMPARE(w.popup("Popup").Text(), QStringLiteral("Eq (2)"));
         QCOMPARE(events, QStringList{"popup 2"});
+        QCOMPARE(w.popup("Popup").toolTip(), QStringLiteral("Click to select."));  // its help tag
     }
 
     void tabPanelShowsTheControlsOfItsTab() {

@@ -8,11 +8,16 @@
 // in an equation on screen, one window of each class, at most one method under
 // way on a tutorial page, and an answer within a second of the program's own
 // work (the processor time of its thread, which a busy machine does not
-// stretch as it stretches the clock on the wall).
+// stretch as it stretches the clock on the wall). Now and then the pupil works
+// an open elimination guide a step further, up to its "Done": no sum is
+// marked twice, and a guide hands answers only to the sum it was opened on.
 //
 // A failing seed is printed; replay it with
 //   TANDREL_MONKEY_SEED=<seed> TANDREL_MONKEY_EVENTS=<n> build/bin/tst_monkey
 // A long run gets a time limit to match (QTEST_FUNCTION_TIMEOUT, when set, wins).
+#include "guide/Guide1.h"
+#include "guide/HandBack.h"
+#include "guide/StepRules.h"
 #include "platform/Window.h"
 #include "platform/menus.h"
 #include "platform/numbers.h"
@@ -22,6 +27,7 @@
 #include "state/Module1.h"
 #include "support/shellfixture.h"
 #include "support/testing.h"
+#include "practice/Window1.h"
 #include "tutorial/Revision.h"
 #include "twoplayer/Window2.h"
 
@@ -70,6 +76,78 @@ struct Monkey {
     QTemporaryDir paper;
     qint64 ticks = 3600 * 60;
     QString problem;
+    QSet<int> marked;   // the sums the practice window has marked in this run
+    int markedNow = 0;  // the sum marked during the current event
+    int handedBack = 0; // sums marked through a guide's "Done"
+
+    // Notes every marking of the practice window (its handler sets R afresh
+    // at each marking).
+    void watchMarking() {
+        marked.clear();
+        Window1* practice = Window1::existing();
+        if (!practice) return;
+        PushButton& ok = practice->button(QStringLiteral("OKButton"));
+        ok.Action = [this, mark = ok.Action] {
+            Module1::R = 0;
+            mark();
+            if (Module1::R == 0) return;
+            if (marked.contains(Module1::N)) problem = QStringLiteral("sum %1 marked twice").arg(Module1::N);
+            marked.insert(Module1::N);
+            markedNow = Module1::N;
+        };
+    }
+
+    // One step of an open elimination guide done right, as the guide expects
+    // it; "Done" once it is finished.
+    QString workGuide() {
+        Guide1* g = Guide1::existing();
+        if (!g || !g->isVisible()) return {};
+        const auto shown = [g](const char* name) { return g->find(QString::fromLatin1(name))->Visible(); };
+        const auto put = [g](const char* field, const QString& text) {
+            g->field(QString::fromLatin1(field)).SetText(text);
+        };
+        const guide::WorkingValues& work = g->working();
+        const int n = g->openedOn();
+        const char* button = nullptr;
+        if (shown("PushButton2")) {
+            put("EditField1", below(4) == 0 ? QString() : Str(Module1::A2[n]));
+            put("EditField2", Str(Module1::A1[n]));
+            button = "PushButton2";
+        } else if (shown("PushButton3")) {
+            const elimination::CombinedTexts& t = g->combinedTexts();
+            if (shown("EditFieldy")) put("EditFieldy", t.FinalB1S);
+            else put("EditFieldx", t.FinalA1S);
+            put("EditFieldc", t.FinalC1S);
+            button = "PushButton3";
+        } else if (shown("PushButton4")) {
+            put("Ans1EditField", below(2) == 0 ? work.LongAns1 : work.FirstAns1);
+            button = "PushButton4";
+        } else if (shown("PushButton9")) {
+            put("Ans1EditField2", work.FirstAns1);
+            button = "PushButton9";
+        } else if (shown("PushButton5")) {
+            button = "PushButton5";
+        } else if (shown("PushButton6")) {
+            put("EditField3", guide::expectedMovedTerm(work.BbsA, work.EField3, QString()));
+            button = "PushButton6";
+        } else if (shown("PushButton7")) {
+            const bool finalRow = guide::isBare(g->label(QStringLiteral("StaticText11")).Text(), Module1::V1[n],
+                                             Module1::V2[n]) || work.EField3 == 0;
+            put("EditField4", finalRow ? work.SecondAns2 : work.LongSecondAns1);
+            button = "PushButton7";
+        } else if (shown("PushButton8")) {
+            put("EditField5", work.SecondAns2);
+            button = "PushButton8";
+        } else if (PopupMenu& choice = g->popup(QStringLiteral("PopupMenu1"));
+                   choice.Visible() && choice.Enabled() && !guide::isFinished(*g)) {
+            choice.SetListIndex(1 + below(2));
+            return QStringLiteral("guide chooses an equation");
+        } else {
+            button = "PushButton1";
+        }
+        g->button(QString::fromLatin1(button)).Push();
+        return QStringLiteral("guide %1").arg(QLatin1String(button));
+    }
 
     int below(int n) { return n <= 0 ? 0 : int(random.bounded(n)); }
 
@@ -110,7 +188,8 @@ struct Monkey {
                                     !control.startsWith(QStringLiteral("PushButton"));
         const bool ends = control == QStringLiteral("Quit1") || control == QStringLiteral("PrintButton") ||
                           (window == QStringLiteral("Window2") && control == QStringLiteral("PushButton2")) ||
-                          leavesTutorial;
+                          leavesTutorial ||
+                          (window == QStringLiteral("Guide1") && control == QStringLiteral("PushButton1"));
         return ends && below(8) != 0;
     }
 
@@ -188,10 +267,24 @@ struct Monkey {
         ticks += 60 * below(40);  // up to 40 seconds between events
         const int kind = below(100);
         QString done;
-        if (kind < 30) done = clickControl(true);
+        // A guide's "Done" hands answers to the sum it was opened on, or to none.
+        Guide1* guide = Guide1::existing();
+        const int guideSum = guide ? guide->openedOn() : 0;
+        const int sum = Module1::N;
+        const QString expected = Module1::Ans1s[sum] + u'|' + Module1::Ans2s[sum];
+        markedNow = 0;
+        if (guide && guide->isVisible() && kind < 25) done = workGuide();
+        else if (kind < 30) done = clickControl(true);
         else if (kind < 45) done = clickControl(false);
         else if (kind < 52) done = chooseMenu();
         else done = typeKey();
+        const bool handBack =
+            done == QStringLiteral("guide PushButton1") || done == QStringLiteral("click Guide1 PushButton1");
+        if (handBack && markedNow != 0) ++handedBack;
+        if (handBack && markedNow != 0 && markedNow != guideSum)
+            problem = QStringLiteral("a guide on sum %1 handed answers to sum %2").arg(guideSum).arg(markedNow);
+        if (handBack && guideSum != sum && Module1::Ans1s[sum] + u'|' + Module1::Ans2s[sum] != expected)
+            problem = QStringLiteral("a guide on sum %1 rewrote the answers of sum %2").arg(guideSum).arg(sum);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return done;
     }
@@ -204,6 +297,7 @@ struct Monkey {
 
     // What must hold after every event; the first thing that does not.
     QString check() {
+        if (!problem.isEmpty()) return problem;
         if (Module1::N > 200) return QStringLiteral("sum number %1").arg(Module1::N);
         if (Module1::indexFaults() != 0) return QStringLiteral("a per-sum array index out of range");
         if (Module1::SBoard < 0) return QStringLiteral("negative points %1").arg(Module1::SBoard);
@@ -295,6 +389,7 @@ void MonkeyTest::run() {
     Monkey monkey(seed);
     testing::startProgram();
     monkey.script();
+    monkey.watchMarking();
     QStringList recent;
     QSet<QString> windowsSeen;
     int restarts = 0, mostSums = 0;
@@ -304,6 +399,7 @@ void MonkeyTest::run() {
             // The pupil quit; the program is started again, from scratch.
             testing::startProgram();
             monkey.script();
+            monkey.watchMarking();
             ++restarts;
         }
         for (Window* w : Windows::open()) windowsSeen.insert(w->objectName());
@@ -325,8 +421,8 @@ void MonkeyTest::run() {
     }
     QStringList seen = windowsSeen.values();
     seen.sort();
-    qInfo("seed %u: %d events, %d restarts, up to %d sums, slowest event %.1f ms, windows %s", seed, events,
-          restarts, mostSums, slowest, qPrintable(seen.join(u' ')));
+    qInfo("seed %u: %d events, %d restarts, up to %d sums, %d handed back by a guide, slowest event %.1f ms, windows %s",
+          seed, events, restarts, mostSums, monkey.handedBack, slowest, qPrintable(seen.join(u' ')));
 }
 
 QTEST_MAIN(MonkeyTest)

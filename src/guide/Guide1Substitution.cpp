@@ -1,0 +1,164 @@
+// Steps 4 to 7 of the elimination guide: the pupil chooses the equation into
+// which the unknown found first is put; the guide lays out the substitution
+// and works out every later value; then the moved term, the right-hand side
+// and the second unknown are keyed in (the steps both guides share).
+#include "guide/Guide1.h"
+
+#include "guide/GuideFields.h"
+#include "guide/HandBack.h"
+#include "guide/SharedSteps.h"
+
+using guide::Number;
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+
+// A first coefficient shows no 1, and a bare minus for -1.
+void dropOne(QString& coefficient) {
+    if (coefficient == u"1") coefficient.clear();
+    else if (coefficient == u"-1") coefficient = QStringLiteral("-");
+}
+
+// A second coefficient shown with a blank after its sign, and no 1.
+QString spacedSecond(const QString& coefficient) {
+    QString shown = coefficient;
+    shown.replace(u'+', QStringLiteral("+ "));
+    shown.replace(u'-', QStringLiteral("- "));
+    if (shown == u"+ 1") return QStringLiteral("+ ");
+    if (shown == u"- 1") return QStringLiteral("- ");
+    return shown;
+}
+
+}  // namespace
+
+bool Guide1::EditField3_KeyDown(const QString& key) {
+    // Its step hides the field once its entry is right, so Return always pushes.
+    return guide::entryKeyDown(*this, field("EditField3"), key, "PushButton6", true);
+}
+bool Guide1::EditField4_KeyDown(const QString& key) {
+    return guide::entryKeyDown(*this, field("EditField4"), key, "PushButton7");
+}
+bool Guide1::EditField5_KeyDown(const QString& key) {
+    return guide::entryKeyDown(*this, field("EditField5"), key, "PushButton8");
+}
+void Guide1::EditField3_TextChange() { guide::entryTextChange(field("EditField3")); }
+void Guide1::EditField4_TextChange() { guide::entryTextChange(field("EditField4")); }
+void Guide1::EditField5_TextChange() { guide::entryTextChange(field("EditField5")); }
+
+void Guide1::PopupMenu1_Change() {
+    work_.Bbs1 = spacedSecond(Module1::Bs1);
+    work_.Bbs2 = spacedSecond(Module1::Bs2);
+    dropOne(Module1::As1);
+    dropOne(Module1::As2);
+    const bool secondKnown = secondFoundFirst();
+    const int chosen = popup("PopupMenu1").ListIndex();
+
+    if (chosen == 1 || chosen == 2) {
+        const guide::Sum sum = guide::sumAt(sum_);
+        const bool first = chosen == 1;
+        const QString opening = first ? QStringLiteral("Eq (1),    ") : QStringLiteral("Eq (2),    ");
+        const QString& F = first ? Module1::As1 : Module1::As2;
+        QString& S = first ? work_.Bbs1 : work_.Bbs2;
+        const Number& a = first ? sum.a1 : sum.a2;
+        const Number& b = first ? sum.b1 : sum.b2;
+        const Number& C = first ? sum.c1 : sum.c2;
+        const Number& P = secondKnown ? b : a;
+        const Number& R = secondKnown ? a : b;
+        const QString& other = secondKnown ? sum.v1 : sum.v2;
+        const QString value = QStringLiteral("(") + work_.LongAns1 + u')';
+        const QString constant = guide::plainText(C);
+
+        label("StaticText8").SetVisible(true);
+        label("StaticText8").SetText(secondKnown ? opening + F + other + u' ' + S + value + QStringLiteral(" =")
+                                                 : opening + F + value + u' ' + S + other + QStringLiteral(" ="));
+        label("StaticText5").SetText(constant);
+        label("StaticText9").SetText(constant);
+
+        const guide::KnownTerm term = guide::knownTerm(P, work_.LongAns, secondKnown);
+        work_.BbsA = term.BbsA;
+        work_.EField3 = term.EField3;
+        label("StaticText6").SetText(secondKnown ? F + other + u' ' + work_.BbsA + QStringLiteral(" =")
+                                                 : work_.BbsA + u' ' + S + other + QStringLiteral(" ="));
+        work_.EField4 = C + work_.EField3;
+        work_.EField5 = work_.EField4 / R;
+
+        // The term of the unknown still to find, alone on the left.
+        if (!secondKnown) S.remove(QStringLiteral("+ "));
+        const QString unknownTerm = (secondKnown ? F : S) + other + QStringLiteral(" =");
+        label("StaticText10").SetText(unknownTerm);
+        label("StaticText11").SetText(unknownTerm);
+        label("StaticText14").SetText(other + QStringLiteral(" ="));
+        label("StaticText15").SetText(constant);
+
+        const bool givesAnswer = unknownTerm == other + QStringLiteral(" =");
+        work_.LongSecondAns1 = guide::rightHandSideText(work_.EField4, givesAnswer);
+        work_.SecondAns2 = guide::secondAnswerText(work_.EField5);
+    } else {
+        label("StaticText8").SetVisible(false);
+        label("StaticText5").SetText(QString());
+        label("StaticText6").SetText(QString());
+        label("StaticText9").SetText(QString());
+    }
+
+    if (popup("PopupMenu1").Text() == u"Select") {
+        button("PushButton5").SetVisible(false);
+        label("AdviceText").SetText(QStringLiteral("Please select the equation for working out the next answer."));
+    } else {
+        button("PushButton5").SetVisible(true);
+        label("AdviceText").SetText(QStringLiteral("If you have decided to use this equation, click OK."));
+    }
+}
+
+void Guide1::PushButton5_Action() {
+    platform::StaticText& advice = label("AdviceText");
+    advice.SetTextColor(kGreen);
+    const bool bare = guide::isBare(label("StaticText10").Text(), Module1::V1[sum_], Module1::V2[sum_]);
+    if (work_.EField3 != 0) {
+        // The choice of equation is final once the term is to be moved.
+        popup("PopupMenu1").SetEnabled(false);
+        field("EditField3").SetVisible(true);
+        field("EditField3").SetFocus();
+        label("StaticText10").SetVisible(true);
+        button("PushButton5").SetVisible(false);
+        button("PushButton6").SetVisible(true);
+        label("StaticText15").SetText(label("StaticText15").Text() + QStringLiteral(" ..."));
+        label("StaticText15").SetVisible(true);
+        advice.SetText(QStringLiteral("Simplify the equation. Complete the equation by filling in the missing part "
+                                      "on the right."));
+        return;
+    }
+    // Nothing to move: the value put in was 0, and the next entry is the final answer.
+    advice.SetText(QStringLiteral("OK. Now key in the final answer."));
+    if (!bare) label("StaticText15").SetVisible(true);
+    label("StaticText11").SetVisible(true);
+    label("StaticText11").SetText(label("StaticText14").Text());
+    if (!bare) label("StaticText10").SetVisible(true);
+    field("EditField4").SetVisible(true);
+    field("EditField4").SetFocus();
+    field("EditField3").SetVisible(false);
+    button("PushButton5").SetVisible(false);
+    button("PushButton7").SetVisible(true);
+    if (!bare && !exact::isWhole(work_.EField4 * 100))
+        label("DecimalText2").SetText(guide::noteText(guide::Note::TwoPlaces));
+}
+
+void Guide1::PushButton6_Action() { guide::checkMovedTerm(*this, work_, sum_); }
+
+void Guide1::PushButton7_Action() {
+    guide::checkRightHandSide(*this, work_, sum_);
+    lockChoiceOnceFinished();
+}
+
+void Guide1::PushButton8_Action() {
+    guide::checkSecondUnknown(*this, work_,
+                              QStringLiteral("Good! That's the correct answer. Click 'Done' to proceed."));
+    lockChoiceOnceFinished();
+}
+
+// After a skipped move the choice of equation stays open; once the final
+// answer is in, a new choice would show step 4's button again and undo the
+// finished rows, so that "Done" would hand nothing back.
+void Guide1::lockChoiceOnceFinished() {
+    if (guide::isFinished(*this)) popup("PopupMenu1").SetEnabled(false);
+}

@@ -1,0 +1,42 @@
+#include "guide/GuideFields.h"
+
+#include "guide/EntryRules.h"
+#include "platform/Window.h"
+
+namespace guide {
+
+namespace {
+const QColor kRed(255, 0, 0), kGrey(150, 150, 150);
+}
+
+bool entryKeyDown(platform::Window& guide, platform::TextField& field, const QString& key, const char* button,
+                  bool evenReadOnly) {
+    if (field.TextColor() == kRed) field.SetTextColor(kGrey);
+    const bool pushes = evenReadOnly || !field.ReadOnly();
+    switch (entryKey(key, field.Text(), field.SelStart(), field.SelText(), pushes)) {
+    case KeyVerdict::Take:
+        return false;
+    case KeyVerdict::Push:
+        guide.button(QString::fromLatin1(button)).Push();
+        return true;
+    case KeyVerdict::Refuse:
+        break;
+    }
+    return true;
+}
+
+// Each assignment raises the change again on a shorter text, which the second
+// run leaves alone; the caret set afterwards is the one the pupil sees.
+void entryTextChange(platform::TextField& field, bool placeholder) {
+    if (const auto tidied = withoutDoubledSign(field.Text())) {
+        field.SetText(tidied->text);
+        field.SetSelStart(tidied->caret);
+    }
+    if (!placeholder) return;
+    if (const auto tidied = withoutPlaceholder(field.Text())) {
+        field.SetText(tidied->text);
+        field.SetSelStart(tidied->caret);
+    }
+}
+
+}  // namespace guide

@@ -1,0 +1,103 @@
+#include "guide/SharedSteps.h"
+
+#include "guide/EntryRules.h"
+#include "platform/Window.h"
+#include "state/Module1.h"
+
+namespace guide {
+
+namespace {
+
+const QColor kGreen(0, 128, 0), kRed(255, 0, 0);
+const QString kNoAnswer = QStringLiteral("No answer? Please key in your answer.");
+
+void writeNote(platform::Window& guide, Note note) {
+    if (note != Note::Unchanged) guide.label("DecimalText2").SetText(noteText(note));
+}
+
+}  // namespace
+
+void refuse(platform::Window& guide, platform::TextField& entry, const QString& message) {
+    platform::StaticText& advice = guide.label("AdviceText");
+    advice.SetTextColor(kRed);
+    advice.SetText(message);
+    entry.SetFocus();
+}
+
+void checkMovedTerm(platform::Window& guide, WorkingValues& work, int sum) {
+    platform::TextField& entry = guide.field("EditField3");
+    guide.label("AdviceText").SetTextColor(kGreen);
+    work.SEField = expectedMovedTerm(work.BbsA, work.EField3, entry.Text());
+    if (isNoAnswer(entry.Text())) return refuse(guide, entry, kNoAnswer);
+    if (entryText(entry.Text()) != work.SEField)
+        return refuse(guide, entry,
+                      QStringLiteral("Sorry, wrong answer. Please check and be sure to include the correct sign."));
+
+    guide.label("AdviceText").SetText(
+        QStringLiteral("Good. Next calculate the value of the right-hand side of the equation."));
+    work.SEField = shownMovedTerm(work.SEField);
+    platform::StaticText& rightSide = guide.label("StaticText15");
+    rightSide.SetText(rightSide.Text().chopped(std::min<qsizetype>(3, rightSide.Text().size())) + work.SEField);
+    guide.label("StaticText11").SetVisible(true);
+    guide.field("EditField4").SetVisible(true);
+    guide.field("EditField4").SetFocus();
+    entry.SetVisible(false);
+    guide.button("PushButton6").SetVisible(false);
+    guide.button("PushButton7").SetVisible(true);
+    const bool bare = isBare(guide.label("StaticText11").Text(), Module1::V1[sum], Module1::V2[sum]);
+    writeNote(guide, movedTermNote(bare, work.LongSecondAns1));
+}
+
+void checkRightHandSide(platform::Window& guide, const WorkingValues& work, int sum,
+                        const RightHandSideRules& rules) {
+    platform::TextField& entry = guide.field("EditField4");
+    guide.label("AdviceText").SetTextColor(kGreen);
+    const QString v1 = Module1::V1[sum], v2 = Module1::V2[sum];
+    const QString label = guide.label("StaticText11").Text();
+    const RightHandSide verdict = judgeRightHandSide(entry.Text(), isBare(label, v1, v2), work, rules);
+    switch (verdict) {
+    case RightHandSide::FinalAnswer:
+        guide.label("AdviceText").SetText(messageOf(verdict));
+        guide.button("PushButton7").SetVisible(false);
+        guide.label("StaticText12").SetVisible(true);
+        entry.SetReadOnly(true);
+        guide.button("PushButton1").SetCaption(QStringLiteral("Done"));
+        guide.takeFocusFromControls();
+        return;
+    case RightHandSide::Right:
+        guide.label("AdviceText").SetText(messageOf(verdict));
+        guide.button("PushButton7").SetVisible(false);
+        guide.label("StaticText14").SetVisible(true);
+        entry.SetReadOnly(true);
+        guide.field("EditField5").SetVisible(true);
+        guide.field("EditField5").SetFocus();
+        guide.button("PushButton8").SetVisible(true);
+        writeNote(guide, rightHandSideNote(work.LongSecondAns1, divisorOf(label, v1, v2)));
+        return;
+    default:
+        return refuse(guide, entry, messageOf(verdict));
+    }
+}
+
+void checkSecondUnknown(platform::Window& guide, const WorkingValues& work, const QString& praise) {
+    platform::TextField& entry = guide.field("EditField5");
+    guide.label("AdviceText").SetTextColor(kGreen);
+    switch (judgeSecondUnknown(entry.Text(), work.SecondAns2)) {
+    case SecondUnknown::NoAnswer: return refuse(guide, entry, kNoAnswer);
+    case SecondUnknown::TooManyDecimals:
+        return refuse(guide, entry,
+                      QStringLiteral("Your answer is not acceptable because it exceeds two decimal places."));
+    case SecondUnknown::Wrong:
+        return refuse(guide, entry,
+                      QStringLiteral("Oh no! You've got it wrong. Please check. Hint: Divide each side by a number."));
+    case SecondUnknown::Right: break;
+    }
+    guide.label("AdviceText").SetText(praise);
+    guide.label("StaticText13").SetVisible(true);
+    guide.button("PushButton8").SetVisible(false);
+    guide.button("PushButton1").SetCaption(QStringLiteral("Done"));
+    entry.SetReadOnly(true);
+    guide.takeFocusFromControls();
+}
+
+}  // namespace guide

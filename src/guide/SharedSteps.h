@@ -1,0 +1,36 @@
+#pragma once
+// The last steps of a guided solution, which both guides show in rows of the
+// same names: the term moved to the right-hand side (EditField3,
+// PushButton6), the right-hand side or the final answer (StaticText11,
+// EditField4, PushButton7, StaticText12) and the second unknown
+// (StaticText14, EditField5, PushButton8, StaticText13). The last accepted
+// answer captions PushButton1 "Done". The verdicts are those of StepRules.h.
+#include "guide/StepRules.h"
+
+namespace platform {
+class Window;
+class TextField;
+}
+
+namespace guide {
+
+// A refused entry: the message in red in AdviceText, the entry kept and
+// focused again. Every check of both guides answers a wrong entry so.
+void refuse(platform::Window& guide, platform::TextField& entry, const QString& message);
+
+// The moved term keyed into EditField3 (the action of PushButton6). A right
+// term completes the right-hand side in StaticText15 and opens the
+// right-hand-side row, with a note on decimals where one is needed.
+void checkMovedTerm(platform::Window& guide, WorkingValues& work, int sum);
+
+// The value keyed into EditField4 (the action of PushButton7): the final
+// answer when its label is bare, else the right-hand side, which opens the
+// last row.
+void checkRightHandSide(platform::Window& guide, const WorkingValues& work, int sum,
+                        const RightHandSideRules& rules = {});
+
+// The second unknown keyed into EditField5 (the action of PushButton8);
+// `praise` is the guide's message for a right value.
+void checkSecondUnknown(platform::Window& guide, const WorkingValues& work, const QString& praise);
+
+}  // namespace guide

@@ -1,0 +1,68 @@
+#pragma once
+// The judging of the last steps that both guides share, without widgets:
+// the term moved to the right-hand side, the right-hand side (or the final
+// answer when the unknown's coefficient is 1), and the second unknown.
+// SharedSteps.h carries out these verdicts on a guide window.
+#include "guide/WorkingValues.h"
+
+namespace guide {
+
+// A row label that is the bare letter of an unknown and " =" (its
+// coefficient is 1): the value keyed beside it is a final answer.
+bool isBare(const QString& label, const QString& v1, const QString& v2);
+
+// --- the moved term ---------------------------------------------------------------
+
+// The term expected after moving the known term BbsA to the right-hand side:
+// its size with "+" when it becomes positive (EField3 > 0), else "-". A typed
+// leading "+" is matched by the size alone, as the entry text drops it.
+QString expectedMovedTerm(const QString& BbsA, const Number& EField3, const QString& typed);
+// The moved term as the right-hand side shows it: sign, blank, size ("- 6", "+ 12").
+QString shownMovedTerm(const QString& SEField);
+
+enum class Note { Unchanged, Empty, TwoPlaces, FourPlaces };
+QString noteText(Note note);
+// The note on decimals once the moved term is in, by the right-hand side's
+// decimals and whether its row already gives the final answer.
+Note movedTermNote(bool bareLabel, const QString& LongSecondAns1);
+
+// --- the right-hand side --------------------------------------------------------------
+
+// How the two guides differ in judging the right-hand-side row.
+struct RightHandSideRules {
+    // When the unknown found first was 0 nothing was moved, and the final
+    // answer keyed under a coefficient counts: the elimination guide reads
+    // FirstAns1 as a number, the substitution guide compares its text.
+    enum class ZeroFirst { ByValue, ByText, Never } zeroFirst = ZeroFirst::ByValue;
+    // The substitution guide answers some wrong values plainly, where the
+    // hints would not fit its sum.
+    bool plainRetry = false;
+};
+
+enum class RightHandSide {
+    NoAnswer,
+    TooManyDecimals,     // the final answer with more than two decimals
+    FinalAnswer,         // the guide is finished in this row
+    Right,               // the right-hand side: the last row opens
+    WrongTryAgain,       // "Sorry, that's wrong. Please check and try again."
+    WrongTwoPlaces,      // a final answer that is not whole, wrongly given
+    WrongFourPlaces,     // more decimals typed than the right-hand side has
+    WrongAddUp,          // any other wrong value
+};
+RightHandSide judgeRightHandSide(const QString& typed, bool bareLabel, const WorkingValues& work,
+                                 const RightHandSideRules& rules);
+QString messageOf(RightHandSide verdict);
+
+// The coefficient that the right-hand side is divided by: the number the row
+// label begins with ("4y =", "- 4y =", "1.5x ="), -1 for a bare minus.
+Number divisorOf(const QString& label, const QString& v1, const QString& v2);
+// The note once the right-hand side is in: two decimals when the division
+// does not come out whole, else none.
+Note rightHandSideNote(const QString& LongSecondAns1, const Number& divisor);
+
+// --- the second unknown -------------------------------------------------------------------
+
+enum class SecondUnknown { NoAnswer, TooManyDecimals, Right, Wrong };
+SecondUnknown judgeSecondUnknown(const QString& typed, const QString& SecondAns2);
+
+}  // namespace guide

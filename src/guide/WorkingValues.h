@@ -1,0 +1,34 @@
+#pragma once
+// The working values that both guides keep under the same names while a
+// guided solution is worked: the unknown found first, the substitution into
+// the other equation, and the texts the later steps compare entries with.
+// Each guide window holds one, empty when the window is made.
+#include "guide/GuideNumbers.h"
+
+namespace guide {
+
+struct WorkingValues {
+    // the unknown found first
+    Number FirstAns;
+    QString FirstAns1;
+    Number LongAns;
+    QString LongAns1;
+    // the substitution into the other equation
+    QString Bbs1, Bbs2;    // second coefficients shown with a blank after the sign
+    QString BbsA;          // the known term as its row shows it
+    Number EField3;        // the term moved to the right-hand side (0: nothing to move)
+    Number EField4;        // the right-hand side after the move
+    Number EField5;        // the second unknown
+    QString LongSecondAns1;  // the right-hand side as the pupil must give it
+    QString SecondAns2;      // the second unknown as the pupil must give it
+    QString SEField;         // the expected moved term, rebuilt at every check
+
+    void takeFirstUnknown(const FirstUnknown& found) {
+        FirstAns = found.FirstAns;
+        FirstAns1 = found.FirstAns1;
+        LongAns = found.LongAns;
+        LongAns1 = found.LongAns1;
+    }
+};
+
+}  // namespace guide
