@@ -7,22 +7,9 @@
 
 void Guide1::PushButton1_Action() {
     if (guide::isFinished(*this)) {
-        const QString firstAnswer = guide::expectedAnswerText(work_.FirstAns1);
-        const QString secondAnswer = guide::expectedAnswerText(work_.SecondAns2);
-        // The pupil's accepted entries: the two-decimal retry when it was
-        // asked for, and the last row unless the right-hand side was already
-        // the final answer.
-        const auto entry = [this](const char* preferred, const char* otherwise) {
-            const QString text = field(preferred).Text();
-            return text.isEmpty() ? field(otherwise).Text() : text;
-        };
-        const QString firstTyped = entry("Ans1EditField2", "Ans1EditField");
-        const QString secondTyped = entry("EditField5", "EditField4");
-        const bool firstIsV1 = label("Ans1StaticText").Text() == Module1::V1[sum_] + QStringLiteral(" =");
-        const guide::GuidedAnswers answers =
-            firstIsV1 ? guide::GuidedAnswers{firstAnswer, secondAnswer, firstTyped, secondTyped}
-                      : guide::GuidedAnswers{secondAnswer, firstAnswer, secondTyped, firstTyped};
-        guide::handBack(sum_, answers, button("PushButton1").Caption() == u"Done");
+        // The two-decimal retry when it was asked for.
+        const QString retry = field("Ans1EditField2").Text();
+        guide::handBackFinished(*this, work_, sum_, retry.isEmpty() ? field("Ans1EditField").Text() : retry);
     }
     Close();
 }

@@ -7,28 +7,13 @@
 #include "guide/GuideFields.h"
 #include "guide/HandBack.h"
 #include "guide/SharedSteps.h"
+#include "guide/SubstitutionRules.h"
 
 using guide::Number;
 
 namespace {
 
 const QColor kGreen(0, 128, 0);
-
-// A first coefficient shows no 1, and a bare minus for -1.
-void dropOne(QString& coefficient) {
-    if (coefficient == u"1") coefficient.clear();
-    else if (coefficient == u"-1") coefficient = QStringLiteral("-");
-}
-
-// A second coefficient shown with a blank after its sign, and no 1.
-QString spacedSecond(const QString& coefficient) {
-    QString shown = coefficient;
-    shown.replace(u'+', QStringLiteral("+ "));
-    shown.replace(u'-', QStringLiteral("- "));
-    if (shown == u"+ 1") return QStringLiteral("+ ");
-    if (shown == u"- 1") return QStringLiteral("- ");
-    return shown;
-}
 
 }  // namespace
 
@@ -47,10 +32,10 @@ void Guide1::EditField4_TextChange() { guide::entryTextChange(field("EditField4"
 void Guide1::EditField5_TextChange() { guide::entryTextChange(field("EditField5")); }
 
 void Guide1::PopupMenu1_Change() {
-    work_.Bbs1 = spacedSecond(Module1::Bs1);
-    work_.Bbs2 = spacedSecond(Module1::Bs2);
-    dropOne(Module1::As1);
-    dropOne(Module1::As2);
+    work_.Bbs1 = guide::spacedSecond(Module1::Bs1);
+    work_.Bbs2 = guide::spacedSecond(Module1::Bs2);
+    guide::dropOne(Module1::As1);
+    guide::dropOne(Module1::As2);
     const bool secondKnown = secondFoundFirst();
     const int chosen = popup("PopupMenu1").ListIndex();
 
@@ -59,33 +44,30 @@ void Guide1::PopupMenu1_Change() {
         const bool first = chosen == 1;
         const QString opening = first ? QStringLiteral("Eq (1),    ") : QStringLiteral("Eq (2),    ");
         const QString& F = first ? Module1::As1 : Module1::As2;
-        QString& S = first ? work_.Bbs1 : work_.Bbs2;
+        const QString& S = first ? work_.Bbs1 : work_.Bbs2;
         const Number& a = first ? sum.a1 : sum.a2;
         const Number& b = first ? sum.b1 : sum.b2;
         const Number& C = first ? sum.c1 : sum.c2;
         const Number& P = secondKnown ? b : a;
         const Number& R = secondKnown ? a : b;
         const QString& other = secondKnown ? sum.v1 : sum.v2;
-        const QString value = QStringLiteral("(") + work_.LongAns1 + u')';
         const QString constant = guide::plainText(C);
-
-        label("StaticText8").SetVisible(true);
-        label("StaticText8").SetText(secondKnown ? opening + F + other + u' ' + S + value + QStringLiteral(" =")
-                                                 : opening + F + value + u' ' + S + other + QStringLiteral(" ="));
-        label("StaticText5").SetText(constant);
-        label("StaticText9").SetText(constant);
 
         const guide::KnownTerm term = guide::knownTerm(P, work_.LongAns, secondKnown);
         work_.BbsA = term.BbsA;
         work_.EField3 = term.EField3;
-        label("StaticText6").SetText(secondKnown ? F + other + u' ' + work_.BbsA + QStringLiteral(" =")
-                                                 : work_.BbsA + u' ' + S + other + QStringLiteral(" ="));
         work_.EField4 = C + work_.EField3;
         work_.EField5 = work_.EField4 / R;
+        const guide::SubstitutionRows rows =
+            guide::substitutionRows(F, S, work_.LongAns1, work_.BbsA, sum.v1, sum.v2, secondKnown);
 
+        label("StaticText8").SetVisible(true);
+        label("StaticText8").SetText(opening + rows.withValue);
+        label("StaticText5").SetText(constant);
+        label("StaticText9").SetText(constant);
+        label("StaticText6").SetText(rows.withProduct);
         // The term of the unknown still to find, alone on the left.
-        if (!secondKnown) S.remove(QStringLiteral("+ "));
-        const QString unknownTerm = (secondKnown ? F : S) + other + QStringLiteral(" =");
+        const QString& unknownTerm = rows.unknownTerm;
         label("StaticText10").SetText(unknownTerm);
         label("StaticText11").SetText(unknownTerm);
         label("StaticText14").SetText(other + QStringLiteral(" ="));

@@ -1,22 +1,31 @@
 #include "guide/Guides.h"
 
 #include "guide/Guide1.h"
+#include "guide/Guide2.h"
 
 namespace guide {
 
 namespace {
 
-// The open guide of the current sum. A guide left open on an older sum is
-// closed first: Guide Me never shows another sum's half-done steps.
+// A guide left open on an older sum is closed, of either kind: it can hand
+// nothing to the current sum, and Guide Me never shows another sum's
+// half-done steps.
+template <class G>
+void closeIfStale() {
+    if (G* open = G::existing(); open && open->openedOn() != Module1::N) open->Close();
+}
+
+// The open guide of the current sum, or a fresh one.
 template <class G>
 G& guideOfCurrentSum() {
-    if (G* open = G::existing(); open && open->openedOn() != Module1::N) open->Close();
+    closeIfStale<Guide1>();
+    closeIfStale<Guide2>();
     return G::instance();
 }
 
 }  // namespace
 
 void showElimination() { guideOfCurrentSum<Guide1>().Show(); }
-void showSubstitution() {}
+void showSubstitution() { guideOfCurrentSum<Guide2>().Show(); }
 
 }  // namespace guide

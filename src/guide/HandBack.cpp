@@ -38,4 +38,16 @@ bool handBack(int sum, const GuidedAnswers& answers, bool done) {
     return true;
 }
 
+bool handBackFinished(const platform::Window& guide, const WorkingValues& work, int sum, const QString& firstTyped) {
+    const QString firstAnswer = expectedAnswerText(work.FirstAns1);
+    const QString secondAnswer = expectedAnswerText(work.SecondAns2);
+    const QString lastRow = guide.field(QStringLiteral("EditField5")).Text();
+    const QString secondTyped = lastRow.isEmpty() ? guide.field(QStringLiteral("EditField4")).Text() : lastRow;
+    const bool firstIsV1 =
+        guide.label(QStringLiteral("Ans1StaticText")).Text() == Module1::V1[sum] + QStringLiteral(" =");
+    const GuidedAnswers answers = firstIsV1 ? GuidedAnswers{firstAnswer, secondAnswer, firstTyped, secondTyped}
+                                            : GuidedAnswers{secondAnswer, firstAnswer, secondTyped, firstTyped};
+    return handBack(sum, answers, guide.button(QStringLiteral("PushButton1")).Caption() == u"Done");
+}
+
 }  // namespace guide

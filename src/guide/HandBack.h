@@ -7,6 +7,8 @@
 // guide. A guide therefore remembers the sum it was opened on and acts on
 // the practice window only while that sum is the current one and waits for
 // its answers.
+#include "guide/WorkingValues.h"
+
 #include <QString>
 
 namespace platform {
@@ -42,5 +44,11 @@ struct GuidedAnswers {
 // the sum still waits for its answers, so a sum is never marked twice and
 // never gets another sum's answers. True when the answers were handed over.
 bool handBack(int sum, const GuidedAnswers& answers, bool done);
+
+// The hand-back of a finished guide window: its expected texts, the
+// pupil's entry of the unknown found first (`firstTyped`) and of the second
+// (the last row, or the right-hand side when that was the final answer),
+// put in the sum's order by the letter in Ans1StaticText.
+bool handBackFinished(const platform::Window& guide, const WorkingValues& work, int sum, const QString& firstTyped);
 
 }  // namespace guide

@@ -1,0 +1,143 @@
+// The first step of the substitution guide: the pupil keys in the unknown
+// that the equation lacking the other one gives, or only confirms it when
+// the constant shown already is its value. A value with more than two
+// decimals is first given to four, then again to two in a second row.
+#include "guide/Guide2.h"
+
+#include "guide/EntryRules.h"
+#include "guide/GuideFields.h"
+#include "guide/SharedSteps.h"
+
+using platform::TextField;
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+const QString kNoAnswer = QStringLiteral("No answer? Please key in your answer.");
+const QString kTooManyDecimals = QStringLiteral("Your answer is not acceptable because it exceeds two decimal places.");
+const QString kCorrect =
+    QStringLiteral("Correct! We substitute the value into the other equation. Please fill in the missing part.");
+
+}  // namespace
+
+bool Guide2::Ans1EditField_KeyDown(const QString& key) {
+    return guide::entryKeyDown(*this, field("Ans1EditField"), key, "PushButton2");
+}
+bool Guide2::Ans1EditField2_KeyDown(const QString& key) {
+    return guide::entryKeyDown(*this, field("Ans1EditField2"), key, "PushButton3");
+}
+void Guide2::Ans1EditField_TextChange() { guide::entryTextChange(field("Ans1EditField")); }
+void Guide2::Ans1EditField2_TextChange() { guide::entryTextChange(field("Ans1EditField2")); }
+
+void Guide2::PushButton2_Action() {
+    TextField& entry = field("Ans1EditField");
+    const QString typed = guide::entryText(entry.Text());
+    platform::StaticText& advice = label("AdviceText");
+    advice.SetTextColor(kGreen);
+    const bool noEntryAsked = label("Ans0Text").Visible();
+    const QString expected = guide::numberText(work_.FirstAns1);
+    const auto refuse = [&](const QString& message) { guide::refuse(*this, entry, message); };
+    if (guide::isNoAnswer(entry.Text()) && !noEntryAsked) return refuse(kNoAnswer);
+    if (typed == expected && guide::decimalsOf(entry.Text()) > 2) return refuse(kTooManyDecimals);
+
+    // Under a coefficient of 1 the constant shown is the value, so the value
+    // to two decimals is right at once; otherwise the value to four decimals
+    // comes first.
+    const bool right = noEntryAsked ||
+                       (typed == work_.LongAns1 && guide::decimalsOf(work_.LongAns1) <= 2) ||
+                       (guide::isBare(label("StaticText4").Text(), Module1::V1[sum_], Module1::V2[sum_]) &&
+                        typed == expected);
+    if (right) {
+        if (noEntryAsked) {
+            advice.SetText(QStringLiteral(
+                "Next, we substitute the value into the other equation. Please fill in the missing part."));
+        } else {
+            advice.SetText(kCorrect);
+            label("AnswerText").SetVisible(true);
+        }
+        button("PushButton2").SetVisible(false);
+        if (work_.EField3 == 0) openFinalAnswer(entry);
+        else openSubstitution(entry);
+    } else if (typed == work_.LongAns1 && label("EqcText").Text() != entry.Text()) {
+        // The value to four decimals: now to two.
+        entry.SetReadOnly(true);
+        label("Ans1StaticText2").SetVisible(true);
+        field("Ans1EditField2").SetVisible(true);
+        field("Ans1EditField2").SetFocus();
+        button("PushButton3").SetVisible(true);
+        advice.SetText(QStringLiteral("Good! Please give the answer correct to two decimal places."));
+        label("DecimalText").SetText(guide::noteText(guide::Note::TwoPlaces));
+        button("PushButton2").SetVisible(false);
+    } else {
+        return refuse(QStringLiteral("Sorry, that's wrong. Please check carefully and try again."));
+    }
+    fromOtherEquation();
+}
+
+void Guide2::PushButton3_Action() {
+    TextField& entry = field("Ans1EditField2");
+    label("AdviceText").SetTextColor(kGreen);
+    const auto refuse = [&](const QString& message) { guide::refuse(*this, entry, message); };
+    if (guide::isNoAnswer(entry.Text())) return refuse(kNoAnswer);
+    const bool right = guide::numberText(work_.FirstAns1) == guide::numberText(entry.Text());
+    if (right && guide::decimalsOf(entry.Text()) > 2) return refuse(kTooManyDecimals);
+    if (!right) return refuse(QStringLiteral("Uh-oh, that's the wrong answer. Please try again."));
+    label("AnswerText2").SetVisible(true);
+    button("PushButton3").SetVisible(false);
+    if (work_.EField3 == 0) {
+        openFinalAnswer(entry);
+    } else {
+        label("AdviceText").SetText(kCorrect);
+        openSubstitution(entry);
+    }
+    fromOtherEquation();
+}
+
+void Guide2::openSubstitution(TextField& accepted) {
+    for (const char* name : {"StaticText5", "StaticText6", "StaticText9", "StaticText7", "StaticText8",
+                             "StaticText10", "StaticText15"})
+        label(name).SetVisible(true);
+    field("EditField3").SetVisible(true);
+    button("PushButton6").SetVisible(true);
+    accepted.SetReadOnly(true);
+    field("EditField3").SetFocus();
+}
+
+// Nothing to move (the value put in is 0, or the other equation lacks its
+// unknown): the right-hand side row asks for the other unknown itself.
+void Guide2::openFinalAnswer(TextField& accepted) {
+    accepted.SetReadOnly(true);
+    label("AdviceText").SetText(QStringLiteral("Good. Now key in the final answer."));
+    for (const char* name : {"StaticText5", "StaticText6", "StaticText9", "StaticText7", "StaticText8"})
+        label(name).SetVisible(true);
+    label("StaticText15").SetText(label("StaticText9").Text());
+    label("StaticText15").SetVisible(true);
+    label("StaticText11").SetVisible(true);
+    label("StaticText11").SetText(label("StaticText14").Text());
+    label("StaticText10").SetVisible(true);
+    field("EditField4").SetVisible(true);
+    field("EditField4").SetFocus();
+    field("EditField3").SetVisible(false);
+    button("PushButton7").SetVisible(true);
+    label("DecimalText2").SetText(guide::noteText(guide::Note::TwoPlaces));
+    // Under a coefficient of 1 the row above would only repeat the answer row.
+    if (guide::isBare(label("StaticText10").Text(), Module1::V1[sum_], Module1::V2[sum_])) {
+        label("StaticText10").SetVisible(false);
+        label("StaticText15").SetVisible(false);
+        label("DecimalText2").SetVisible(false);
+    }
+}
+
+bool Guide2::eachEquationLacksOne() const {
+    const int n = sum_;
+    return (Module1::A1[n] == 0 && Module1::B2[n] == 0) || (Module1::A2[n] == 0 && Module1::B1[n] == 0);
+}
+
+void Guide2::fromOtherEquation() {
+    if (!eachEquationLacksOne() || !label("StaticText7").Visible()) return;
+    label("AdviceText").SetText(QStringLiteral("Right! We calculate the second answer from the other equation."));
+    platform::StaticText& heading = label("StaticText7");
+    heading.SetText(QStringLiteral("From ") + heading.Text().right(8));
+    for (const char* name : {"StaticText5", "StaticText6", "StaticText8", "StaticText9"})
+        label(name).SetVisible(false);
+}
