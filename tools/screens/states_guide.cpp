@@ -1,28 +1,37 @@
-// The elimination guide as a pupil sees it, on the keyed-in sum
-// 2x + 3y = 12, 4x - 5y = 2.
+// The guides as a pupil sees them: the elimination guide on the keyed-in
+// sum 2x + 3y = 12, 4x - 5y = 2, the substitution guide on 3y = 7,
+// 2x + 5y = 20 and on y = 4, 3x - 2y = 1.
 #include "screens.h"
 
 #include "guide/Guide1.h"
+#include "guide/Guide2.h"
 #include "practice/Window1.h"
 
 #include <QTest>
+#include <array>
 
 namespace screens {
 
 namespace {
 
-Guide1& guideOnSum() {
+// Guide Me on a keyed-in pair: the coefficient, coefficient and constant of
+// each equation.
+template <class G>
+G& guideOn(const std::array<const char*, 6>& pair) {
     Window1& w = keyedInEntry();
-    typeOver(w, {{"EditField2", "2"}, {"EditField3", "3"}, {"EditField4", "12"}, {"EditField5", "4"},
-                 {"EditField6", "-5"}, {"EditField7", "2"}});
+    typeOver(w, {{"EditField2", pair[0]}, {"EditField3", pair[1]}, {"EditField4", pair[2]}, {"EditField5", pair[3]},
+                 {"EditField6", pair[4]}, {"EditField7", pair[5]}});
     QTest::keyClick(&w.field("EditField7"), Qt::Key_Return);
     w.button("GuideButton").Push();
-    Guide1& g = Guide1::instance();
+    G& g = G::instance();
     g.activateWindow();
     return g;
 }
 
-void typeInto(Guide1& g, const char* field, const char* text) {
+Guide1& guideOnSum() { return guideOn<Guide1>({"2", "3", "12", "4", "-5", "2"}); }
+Guide2& substitutionOnSum() { return guideOn<Guide2>({"0", "3", "7", "2", "5", "20"}); }
+
+void typeInto(platform::Window& g, const char* field, const char* text) {
     platform::TextField& f = g.field(field);
     f.SetFocus();
     f.selectAll();
@@ -72,6 +81,41 @@ const Registrar guideStates({
          g.button("PushButton7").Push();
          typeInto(g, "EditField5", "3");
          g.button("PushButton8").Push();
+         return static_cast<QWidget*>(&g);
+     }},
+    {QStringLiteral("guide2-opening"), [] { return static_cast<QWidget*>(&substitutionOnSum()); }},
+    {QStringLiteral("guide2-no-entry"),
+     [] { return static_cast<QWidget*>(&guideOn<Guide2>({"0", "", "4", "3", "-2", "1"})); }},
+    {QStringLiteral("guide2-two-decimals"),
+     [] {
+         // y = 2.3333 given to four decimals: now to two.
+         Guide2& g = substitutionOnSum();
+         typeInto(g, "Ans1EditField", "2.3333");
+         g.button("PushButton2").Push();
+         return static_cast<QWidget*>(&g);
+     }},
+    {QStringLiteral("guide2-finished"),
+     [] {
+         // y = 2.33 put into Eq (2) as 2.3333, the term moved, the right-hand side and x keyed in.
+         Guide2& g = substitutionOnSum();
+         typeInto(g, "Ans1EditField", "2.3333");
+         g.button("PushButton2").Push();
+         typeInto(g, "Ans1EditField2", "2.33");
+         g.button("PushButton3").Push();
+         typeInto(g, "EditField3", "-11.6665");
+         g.button("PushButton6").Push();
+         typeInto(g, "EditField4", "8.3335");
+         g.button("PushButton7").Push();
+         typeInto(g, "EditField5", "4.17");
+         g.button("PushButton8").Push();
+         return static_cast<QWidget*>(&g);
+     }},
+    {QStringLiteral("guide2-from-other-equation"),
+     [] {
+         // 3y = 6 and 2x = 5: x comes straight from Eq (2).
+         Guide2& g = guideOn<Guide2>({"0", "3", "6", "2", "0", "5"});
+         typeInto(g, "Ans1EditField", "2");
+         g.button("PushButton2").Push();
          return static_cast<QWidget*>(&g);
      }},
 });
