@@ -1,11 +1,13 @@
 #pragma once
-// Driving the elimination guide as a pupil does: a pair keyed in as the
-// current sum, Guide Me, entries typed key by key and the steps' buttons.
+// Driving the guides as a pupil does: a pair keyed in as the current sum,
+// Guide Me, entries typed key by key and the steps' buttons.
 #include "guide/Guide1.h"
+#include "guide/Guide2.h"
 #include "practice/Window1.h"
 #include "state/Module1.h"
 #include "support/practice.h"
 
+#include <QHash>
 #include <QTest>
 
 namespace guidepupil {
@@ -28,17 +30,25 @@ inline Window1& sumOf(const QStringList& pair, const QString& v1 = QStringLitera
     return w;
 }
 
-// Guide Me on the current sum.
-inline Guide1& guideMe(Window1& w) {
+// Guide Me on the current sum: the elimination guide (Guide1) or the
+// substitution guide (Guide2) it is expected to open.
+template <class G = Guide1>
+G& guideMe(Window1& w) {
     QTest::mouseClick(&w.button("GuideButton"), Qt::LeftButton);
-    Guide1* guide = Guide1::existing();
-    if (!guide) qFatal("Guide Me opened no elimination guide");
+    G* guide = G::existing();
+    if (!guide) qFatal("Guide Me opened no %s", G::staticMetaObject.className());
     return *guide;
 }
 
 inline Guide1& openOn(const QStringList& pair, const QString& v1 = QStringLiteral("x"),
                       const QString& v2 = QStringLiteral("y")) {
     return guideMe(sumOf(pair, v1, v2));
+}
+
+// The substitution guide on a pair with a zero coefficient.
+inline Guide2& substitutionOn(const QStringList& pair, const QString& v1 = QStringLiteral("x"),
+                              const QString& v2 = QStringLiteral("y")) {
+    return guideMe<Guide2>(sumOf(pair, v1, v2));
 }
 
 // Types over a field's text key by key, as the pupil would; an empty text
@@ -51,7 +61,9 @@ inline void typeOver(platform::TextField& field, const QString& text) {
     for (const QChar c : text) QTest::keyClick(&field, c.toLatin1());
 }
 
-inline void click(Guide1& g, const char* button) { QTest::mouseClick(&g.button(button), Qt::LeftButton); }
+inline void click(platform::Window& g, const char* button) {
+    QTest::mouseClick(&g.button(button), Qt::LeftButton);
+}
 
 // Step by step, each entry typed and its OK clicked.
 inline void keyInFactors(Guide1& g, const QString& first, const QString& second) {
@@ -65,12 +77,41 @@ inline void combined(Guide1& g, const QString& coefficient, const QString& const
     typeOver(g.field("EditFieldc"), constant);
     click(g, "PushButton3");
 }
-inline void entry(Guide1& g, const char* field, const char* button, const QString& text) {
+inline void entry(platform::Window& g, const char* field, const char* button, const QString& text) {
     typeOver(g.field(field), text);
     click(g, button);
 }
 inline void chooseEquation(Guide1& g, int equation) { g.popup("PopupMenu1").SetListIndex(equation); }
 
-inline QString advice(Guide1& g) { return g.label("AdviceText").Text(); }
+inline QString advice(const platform::Window& g) { return g.label("AdviceText").Text(); }
+
+// A closed guide is deleted once the event loop comes round.
+inline void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// --- single keys ---------------------------------------------------------------
+
+// One key as the pupil presses it: a character, or a named key.
+inline void press(QWidget* target, const QString& key) {
+    static const QHash<QString, Qt::Key> named = {
+        {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}, {"Left", Qt::Key_Left},
+        {"Right", Qt::Key_Right},         {"Tab", Qt::Key_Tab},       {"Return", Qt::Key_Return},
+        {"Enter", Qt::Key_Enter},         {"Up", Qt::Key_Up},         {"Escape", Qt::Key_Escape}};
+    if (const auto it = named.find(key); it != named.end()) QTest::keyClick(target, *it);
+    else QTest::keyClick(target, key.at(0).toLatin1());
+}
+
+// A guide's field in the given state, shown and focused: its text, the
+// caret at `start` and `length` characters selected.
+inline platform::TextField& prepared(platform::Window& g, const QString& name, const QString& text, int start,
+                                     int length) {
+    platform::TextField& f = g.field(name);
+    f.SetVisible(true);
+    f.activateWindow();
+    f.SetFocus();
+    f.SetText(text);
+    f.SetSelStart(start);
+    if (length > 0) f.SetSelLength(length);
+    return f;
+}
 
 }  // namespace guidepupil

@@ -157,8 +157,6 @@ Guide1& nearlyFinished(Window1& w) {
 
 void finish(Guide1& g) { entry(g, "EditField5", "PushButton8", "3"); }
 
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 }  // namespace
 
 class Guide1SolvingTest : public QObject, public printedpages::ScriptedPrinter {

@@ -18,28 +18,6 @@ namespace {
 
 const QColor kBlack(0, 0, 0), kRed(255, 0, 0), kGrey(150, 150, 150);
 
-// One key as the pupil presses it: a character, or a named key.
-void press(QWidget* target, const QString& key) {
-    static const QHash<QString, Qt::Key> named = {
-        {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}, {"Left", Qt::Key_Left},
-        {"Right", Qt::Key_Right},         {"Tab", Qt::Key_Tab},       {"Return", Qt::Key_Return},
-        {"Enter", Qt::Key_Enter},         {"Up", Qt::Key_Up},         {"Escape", Qt::Key_Escape}};
-    if (const auto it = named.find(key); it != named.end()) QTest::keyClick(target, *it);
-    else QTest::keyClick(target, key.at(0).toLatin1());
-}
-
-// The field in the given state, shown and focused.
-TextField& prepared(Guide1& g, const QString& name, const QString& text, int start, int length) {
-    TextField& f = g.field(name);
-    f.SetVisible(true);
-    f.activateWindow();
-    f.SetFocus();
-    f.SetText(text);
-    f.SetSelStart(start);
-    if (length > 0) f.SetSelLength(length);
-    return f;
-}
-
 int beepsBefore = 0;
 int beeps() { return platform::beepCount() - beepsBefore; }
 
