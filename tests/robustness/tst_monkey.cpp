@@ -8,14 +8,16 @@
 // in an equation on screen, one window of each class, at most one method under
 // way on a tutorial page, and an answer within a second of the program's own
 // work (the processor time of its thread, which a busy machine does not
-// stretch as it stretches the clock on the wall). Now and then the pupil works
-// an open elimination guide a step further, up to its "Done": no sum is
-// marked twice, and a guide hands answers only to the sum it was opened on.
+// stretch as it stretches the clock on the wall). Now and then the pupil keys
+// in a pair with a zero coefficient, and works an open guide (by elimination
+// or by substitution) a step further, up to its "Done": no sum is marked
+// twice, and a guide hands answers only to the sum it was opened on.
 //
 // A failing seed is printed; replay it with
 //   TANDREL_MONKEY_SEED=<seed> TANDREL_MONKEY_EVENTS=<n> build/bin/tst_monkey
 // A long run gets a time limit to match (QTEST_FUNCTION_TIMEOUT, when set, wins).
 #include "guide/Guide1.h"
+#include "guide/Guide2.h"
 #include "guide/HandBack.h"
 #include "guide/StepRules.h"
 #include "platform/Window.h"
@@ -41,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <ctime>
 
@@ -79,6 +82,7 @@ struct Monkey {
     QSet<int> marked;   // the sums the practice window has marked in this run
     int markedNow = 0;  // the sum marked during the current event
     int handedBack = 0; // sums marked through a guide's "Done"
+    int substituted = 0; // of them, through the substitution guide's
 
     // Notes every marking of the practice window (its handler sets R afresh
     // at each marking).
@@ -97,56 +101,120 @@ struct Monkey {
         };
     }
 
-    // One step of an open elimination guide done right, as the guide expects
-    // it; "Done" once it is finished.
+    // One step of an open guide done right, as the guide expects it; "Done"
+    // once it is finished.
     QString workGuide() {
-        Guide1* g = Guide1::existing();
-        if (!g || !g->isVisible()) return {};
-        const auto shown = [g](const char* name) { return g->find(QString::fromLatin1(name))->Visible(); };
-        const auto put = [g](const char* field, const QString& text) {
-            g->field(QString::fromLatin1(field)).SetText(text);
+        if (Guide1* g = Guide1::existing(); g && g->isVisible()) return workGuide(*g, g->working(), g->openedOn());
+        if (Guide2* g = Guide2::existing(); g && g->isVisible()) return workGuide(*g, g->working(), g->openedOn());
+        return {};
+    }
+
+    QString workGuide(Window& g, const guide::WorkingValues& work, int n) {
+        const auto shown = [&g](const char* name) { return g.find(QString::fromLatin1(name))->Visible(); };
+        const auto put = [&g](const char* field, const QString& text) {
+            g.field(QString::fromLatin1(field)).SetText(text);
         };
-        const guide::WorkingValues& work = g->working();
-        const int n = g->openedOn();
-        const char* button = nullptr;
+        auto* elimination = dynamic_cast<Guide1*>(&g);
+        const char* button = elimination ? eliminationStep(*elimination, work, shown, put)
+                                         : substitutionStep(g, work, n, shown, put);
+        if (!button) button = lastStep(g, work, n, shown, put);
+        if (!button) {
+            if (PopupMenu* choice = elimination ? &elimination->popup(QStringLiteral("PopupMenu1")) : nullptr;
+                choice && choice->Visible() && choice->Enabled() && !guide::isFinished(g)) {
+                choice->SetListIndex(1 + below(2));
+                return QStringLiteral("guide chooses an equation");
+            }
+            button = "PushButton1";
+        }
+        g.button(QString::fromLatin1(button)).Push();
+        return QStringLiteral("guide %1").arg(QLatin1String(button));
+    }
+
+    // The rows both guides share: the moved term, the right-hand side (or
+    // the final answer) and the second unknown.
+    template <class Shown, class Put>
+    const char* lastStep(Window& g, const guide::WorkingValues& work, int n, const Shown& shown, const Put& put) {
+        if (shown("PushButton6")) {
+            put("EditField3", guide::expectedMovedTerm(work.BbsA, work.EField3, QString()));
+            return "PushButton6";
+        }
+        if (shown("PushButton7")) {
+            const bool finalRow = guide::isBare(g.label(QStringLiteral("StaticText11")).Text(), Module1::V1[n],
+                                             Module1::V2[n]) || work.EField3 == 0;
+            put("EditField4", finalRow ? work.SecondAns2 : work.LongSecondAns1);
+            return "PushButton7";
+        }
+        if (shown("PushButton8")) {
+            put("EditField5", work.SecondAns2);
+            return "PushButton8";
+        }
+        return nullptr;
+    }
+
+    // The elimination guide's own first steps, or none when the rows both
+    // guides share are due.
+    template <class Shown, class Put>
+    const char* eliminationStep(Guide1& g, const guide::WorkingValues& work, const Shown& shown, const Put& put) {
+        const int n = g.openedOn();
         if (shown("PushButton2")) {
             put("EditField1", below(4) == 0 ? QString() : Str(Module1::A2[n]));
             put("EditField2", Str(Module1::A1[n]));
-            button = "PushButton2";
-        } else if (shown("PushButton3")) {
-            const elimination::CombinedTexts& t = g->combinedTexts();
+            return "PushButton2";
+        }
+        if (shown("PushButton3")) {
+            const elimination::CombinedTexts& t = g.combinedTexts();
             if (shown("EditFieldy")) put("EditFieldy", t.FinalB1S);
             else put("EditFieldx", t.FinalA1S);
             put("EditFieldc", t.FinalC1S);
-            button = "PushButton3";
-        } else if (shown("PushButton4")) {
-            put("Ans1EditField", below(2) == 0 ? work.LongAns1 : work.FirstAns1);
-            button = "PushButton4";
-        } else if (shown("PushButton9")) {
-            put("Ans1EditField2", work.FirstAns1);
-            button = "PushButton9";
-        } else if (shown("PushButton5")) {
-            button = "PushButton5";
-        } else if (shown("PushButton6")) {
-            put("EditField3", guide::expectedMovedTerm(work.BbsA, work.EField3, QString()));
-            button = "PushButton6";
-        } else if (shown("PushButton7")) {
-            const bool finalRow = guide::isBare(g->label(QStringLiteral("StaticText11")).Text(), Module1::V1[n],
-                                             Module1::V2[n]) || work.EField3 == 0;
-            put("EditField4", finalRow ? work.SecondAns2 : work.LongSecondAns1);
-            button = "PushButton7";
-        } else if (shown("PushButton8")) {
-            put("EditField5", work.SecondAns2);
-            button = "PushButton8";
-        } else if (PopupMenu& choice = g->popup(QStringLiteral("PopupMenu1"));
-                   choice.Visible() && choice.Enabled() && !guide::isFinished(*g)) {
-            choice.SetListIndex(1 + below(2));
-            return QStringLiteral("guide chooses an equation");
-        } else {
-            button = "PushButton1";
+            return "PushButton3";
         }
-        g->button(QString::fromLatin1(button)).Push();
-        return QStringLiteral("guide %1").arg(QLatin1String(button));
+        if (shown("PushButton4")) {
+            put("Ans1EditField", below(2) == 0 ? work.LongAns1 : work.FirstAns1);
+            return "PushButton4";
+        }
+        if (shown("PushButton9")) {
+            put("Ans1EditField2", work.FirstAns1);
+            return "PushButton9";
+        }
+        if (shown("PushButton5")) return "PushButton5";
+        return nullptr;
+    }
+
+    // The substitution guide's first unknown: under a coefficient of 1 the
+    // value to two decimals is right at once; otherwise the value to four
+    // decimals, which may ask for two.
+    template <class Shown, class Put>
+    const char* substitutionStep(Window& g, const guide::WorkingValues& work, int n, const Shown& shown,
+                                 const Put& put) {
+        if (shown("PushButton2")) {
+            const bool bare =
+                guide::isBare(g.label(QStringLiteral("StaticText4")).Text(), Module1::V1[n], Module1::V2[n]);
+            if (shown("Ans1EditField")) put("Ans1EditField", bare ? work.FirstAns1 : work.LongAns1);
+            return "PushButton2";
+        }
+        if (shown("PushButton3")) {
+            put("Ans1EditField2", work.FirstAns1);
+            return "PushButton3";
+        }
+        return nullptr;
+    }
+
+    // Now and then the pupil keys in a pair with a zero coefficient, which
+    // only the substitution guide serves; a pair without a unique solution
+    // is refused like any other.
+    static Window1* pairEntry() {
+        Window1* w = Window1::existing();
+        return w && w->isVisible() && w->button(QStringLiteral("EqButton")).Visible() ? w : nullptr;
+    }
+    QString keyInZeroPair(Window1* w) {
+        int numbers[6];
+        for (int& k : numbers) k = below(19) - 9;
+        numbers[std::array{0, 1, 3, 4}[std::size_t(below(4))]] = 0;
+        const char* fields[] = {"EditField2", "EditField3", "EditField4", "EditField5", "EditField6", "EditField7"};
+        for (int i = 0; i < 6; ++i) w->field(QString::fromLatin1(fields[i])).SetText(QString::number(numbers[i]));
+        w->button(QStringLiteral("EqButton")).Push();
+        return QStringLiteral("key in %1 %2 %3, %4 %5 %6")
+            .arg(numbers[0]).arg(numbers[1]).arg(numbers[2]).arg(numbers[3]).arg(numbers[4]).arg(numbers[5]);
     }
 
     int below(int n) { return n <= 0 ? 0 : int(random.bounded(n)); }
@@ -189,7 +257,7 @@ struct Monkey {
         const bool ends = control == QStringLiteral("Quit1") || control == QStringLiteral("PrintButton") ||
                           (window == QStringLiteral("Window2") && control == QStringLiteral("PushButton2")) ||
                           leavesTutorial ||
-                          (window == QStringLiteral("Guide1") && control == QStringLiteral("PushButton1"));
+                          (window.startsWith(QStringLiteral("Guide")) && control == QStringLiteral("PushButton1"));
         return ends && below(8) != 0;
     }
 
@@ -268,19 +336,37 @@ struct Monkey {
         const int kind = below(100);
         QString done;
         // A guide's "Done" hands answers to the sum it was opened on, or to none.
-        Guide1* guide = Guide1::existing();
-        const int guideSum = guide ? guide->openedOn() : 0;
+        Guide1* elimination = Guide1::existing();
+        Guide2* substitution = Guide2::existing();
+        const int eliminationSum = elimination ? elimination->openedOn() : 0;
+        const int substitutionSum = substitution ? substitution->openedOn() : 0;
         const int sum = Module1::N;
         const QString expected = Module1::Ans1s[sum] + u'|' + Module1::Ans2s[sum];
         markedNow = 0;
-        if (guide && guide->isVisible() && kind < 25) done = workGuide();
+        // workGuide works the elimination guide when both are on screen.
+        const bool eliminationShown = elimination && elimination->isVisible();
+        const bool guideOpen = eliminationShown || (substitution && substitution->isVisible());
+        if (guideOpen && kind < 25) done = workGuide();
         else if (kind < 30) done = clickControl(true);
         else if (kind < 45) done = clickControl(false);
         else if (kind < 52) done = chooseMenu();
+        else if (Window1* entry = kind < 56 ? pairEntry() : nullptr) done = keyInZeroPair(entry);
         else done = typeKey();
-        const bool handBack =
-            done == QStringLiteral("guide PushButton1") || done == QStringLiteral("click Guide1 PushButton1");
-        if (handBack && markedNow != 0) ++handedBack;
+        // Which guide's "Done" was pressed, and the sum it was opened on.
+        int guideSum = -1;
+        bool bySubstitution = false;
+        if (done == QStringLiteral("click Guide1 PushButton1")) guideSum = eliminationSum;
+        if (done == QStringLiteral("click Guide2 PushButton1") ||
+            (done == QStringLiteral("guide PushButton1") && !eliminationShown)) {
+            guideSum = substitutionSum;
+            bySubstitution = true;
+        }
+        if (done == QStringLiteral("guide PushButton1") && eliminationShown) guideSum = eliminationSum;
+        const bool handBack = guideSum >= 0;
+        if (handBack && markedNow != 0) {
+            ++handedBack;
+            if (bySubstitution) ++substituted;
+        }
         if (handBack && markedNow != 0 && markedNow != guideSum)
             problem = QStringLiteral("a guide on sum %1 handed answers to sum %2").arg(guideSum).arg(markedNow);
         if (handBack && guideSum != sum && Module1::Ans1s[sum] + u'|' + Module1::Ans2s[sum] != expected)
@@ -421,8 +507,9 @@ void MonkeyTest::run() {
     }
     QStringList seen = windowsSeen.values();
     seen.sort();
-    qInfo("seed %u: %d events, %d restarts, up to %d sums, %d handed back by a guide, slowest event %.1f ms, windows %s",
-          seed, events, restarts, mostSums, monkey.handedBack, slowest, qPrintable(seen.join(u' ')));
+    qInfo("seed %u: %d events, %d restarts, up to %d sums, %d handed back by a guide (%d by substitution), slowest "
+          "event %.1f ms, windows %s",
+          seed, events, restarts, mostSums, monkey.handedBack, monkey.substituted, slowest, qPrintable(seen.join(u' ')));
 }
 
 QTEST_MAIN(MonkeyTest)
