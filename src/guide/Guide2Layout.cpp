@@ -3,17 +3,13 @@
 // of text are pixels.
 #include "guide/Guide2.h"
 
+#include "guide/Guide1.h"
+
 using namespace platform;
 namespace L = platform::layout;
 
-WindowSpec Guide2::design() {
-    return WindowSpec()
-        .Title(QStringLiteral("Tandrel"))
-        .Size(680, 510)
-        .Frame(1)
-        .Placement(3)
-        .BackColor(244, 244, 244);
-}
+// The window of the two guides is designed alike.
+WindowSpec Guide2::design() { return Guide1::design(); }
 
 std::vector<ControlSpec> Guide2::controls() {
     auto text = [](const char* name, int l, int t, int w, int h) {

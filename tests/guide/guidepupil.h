@@ -88,6 +88,23 @@ inline QString advice(const platform::Window& g) { return g.label("AdviceText").
 // A closed guide is deleted once the event loop comes round.
 inline void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+// The practice window once a guide's "Done" has handed back its first sum:
+// the pupil's guided answers in its fields, the guide's expected texts
+// stored, both answers right and marked with guide credit (half the points).
+inline void checkHandedBack(Window1& w, const QString& answer1, const QString& answer2, const QString& expected1,
+                            const QString& expected2) {
+    QCOMPARE(w.field("Answer1").Text(), answer1);
+    QCOMPARE(w.field("Answer2").Text(), answer2);
+    QCOMPARE(Module1::Ans1s[1], expected1);
+    QCOMPARE(Module1::Ans2s[1], expected2);
+    QCOMPARE(Module1::r1[1], Module1::Tik);
+    QCOMPARE(Module1::r2[1], Module1::Tik);
+    QCOMPARE(Module1::Indicator[1], QStringLiteral(" G"));
+    QCOMPARE(Module1::GuideMarks, 1);
+    QCOMPARE(w.label("ScoreText").Text(), QStringLiteral("5"));
+    QVERIFY(!w.button("OKButton").Visible());
+}
+
 // --- single keys ---------------------------------------------------------------
 
 // One key as the pupil presses it: a character, or a named key.

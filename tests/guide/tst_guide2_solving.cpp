@@ -245,16 +245,8 @@ void Guide2SolvingTest::workedToTheEnd() {
     click(g, "PushButton1");
     settle();
     QVERIFY(!Guide2::existing());
-    QCOMPARE(w.field("Answer1").Text(), QString::fromLatin1(r.answer1));
-    QCOMPARE(w.field("Answer2").Text(), QString::fromLatin1(r.answer2));
-    QCOMPARE(Module1::Ans1s[1], QString::fromLatin1(r.expected1));
-    QCOMPARE(Module1::Ans2s[1], QString::fromLatin1(r.expected2));
-    QCOMPARE(Module1::r1[1], Module1::Tik);
-    QCOMPARE(Module1::r2[1], Module1::Tik);
-    QCOMPARE(Module1::Indicator[1], QStringLiteral(" G"));
-    QCOMPARE(Module1::GuideMarks, 1);
-    QCOMPARE(w.label("ScoreText").Text(), QStringLiteral("5"));  // half the points of an unguided sum
-    QVERIFY(!w.button("OKButton").Visible());
+    checkHandedBack(w, QString::fromLatin1(r.answer1), QString::fromLatin1(r.answer2),
+                    QString::fromLatin1(r.expected1), QString::fromLatin1(r.expected2));
 }
 
 // The first unknown keyed in and its OK: right, the value to four decimals

@@ -1,8 +1,9 @@
-// The number entry fields of the elimination guide as the pupil types into
-// them: the key filter and clean-up of the answer fields (shared with the
-// substitution guide), the colour of a field shown red, Return, and the
-// factor fields of step 1.
+// The number entry fields of the guides as the pupil types into them: the
+// one key filter and clean-up of the answer fields of both guides, the colour
+// of a field shown red, Return (which pushes the row's OK, but not from a
+// field its step has locked), and the elimination guide's factor fields.
 #include "guide/Guide1.h"
+#include "guide/Guide2.h"
 #include "platform/seams.h"
 #include "state/Module1.h"
 #include "support/testing.h"
@@ -22,6 +23,21 @@ int beepsBefore = 0;
 int beeps() { return platform::beepCount() - beepsBefore; }
 
 const QStringList kSum = {"2", "3", "12", "4", "-5", "2"};
+const QStringList kZeroSum = {"0", "3", "7", "2", "5", "20"};  // 3y = 7, 2x + 5y = 20: the substitution guide
+
+// A field named "Guide2 EditField3" is the substitution guide's, any other
+// the elimination guide's.
+TextField& fieldOfGuide(const QString& name, const QString& text, int start, int length) {
+    if (name.startsWith(QStringLiteral("Guide2 ")))
+        return prepared(substitutionOn(kZeroSum), name.mid(7), text, start, length);
+    return prepared(openOn(kSum), name, text, start, length);
+}
+
+// The guide fieldOfGuide opened.
+const platform::Window& openGuide() {
+    if (Guide2* g = Guide2::existing()) return *g;
+    return *Guide1::existing();
+}
 
 }  // namespace
 
@@ -42,7 +58,11 @@ private slots:
     void returnPushesTheStepOnce();
     void returnInARedFieldJudgesAfresh();
     void returnInAReadOnlyFieldPushesNothing();
+    void returnInTheMovedTermFieldAlwaysPushes_data();
     void returnInTheMovedTermFieldAlwaysPushes();
+    void returnPushesTheSubstitutionRows_data();
+    void returnPushesTheSubstitutionRows();
+    void returnInALockedSubstitutionRowPushesNothing();
     void factorFieldKeys_data();
     void factorFieldKeys();
     void returnInAFactorFieldRunsStepOne();
@@ -117,6 +137,33 @@ void GuideFieldsTest::answerFieldKeys_data() {
         {"digit over the placeholder", "EditFieldc", "?", 0, 1, "5", "5", 1},
         {"Backspace over the placeholder", "EditFieldc", "?", 1, 0, "Backspace", "", 0},
         {"no placeholder clean-up in other fields", "Ans1EditField", "?", 1, 0, "7", "?7", 2},
+        // The substitution guide's fields take keys by the same rules.
+        {"empty takes plus", "Guide2 Ans1EditField", "", 0, 0, "+", "+", 1},
+        {"empty takes the separator", "Guide2 Ans1EditField2", "", 0, 0, ".", ".", 1},
+        {"sign in front of 12", "Guide2 EditField3", "12", 0, 0, "-", "-12", 1},
+        {"sign behind the 1 of 12", "Guide2 EditField3", "12", 1, 0, "+", "12", 1},
+        {"sign behind 12", "Guide2 Ans1EditField2", "12", 2, 0, "-", "12", 2},
+        {"digit in front of a minus", "Guide2 EditField4", "-12", 0, 0, "5", "-12", 0},
+        {"separator in front of a minus", "Guide2 EditField5", "-12", 0, 0, ".", "-12", 0},
+        {"sign in front of a minus", "Guide2 Ans1EditField2", "-12", 0, 0, "+", "-12", 0},
+        {"digit behind the minus", "Guide2 EditField3", "-12", 1, 0, "5", "-512", 2},
+        {"plus behind the minus replaces it", "Guide2 Ans1EditField2", "-12", 1, 0, "+", "+12", 1},
+        {"plus over the selected minus", "Guide2 EditField3", "-12", 0, 1, "+", "+12", 1},
+        {"digit over the selected minus", "Guide2 Ans1EditField2", "-12", 0, 1, "5", "-12", 0},
+        {"digit over the whole text", "Guide2 EditField4", "-12", 0, 3, "5", "5", 1},
+        {"separator over a whole 1.5", "Guide2 Ans1EditField2", "1.5", 0, 3, ".", "1.5", 0},
+        // A sign over a selected digit is refused, even one like the first:
+        // 11 never becomes "1-".
+        {"sign over the second 1 of 11", "Guide2 Ans1EditField2", "11", 1, 1, "-", "11", 1},
+        {"sign over the second 1 of 11 [moved term]", "Guide2 EditField3", "11", 1, 1, "+", "11", 1},
+        {"second separator", "Guide2 EditField5", "2.5", 1, 0, ".", "2.5", 1},
+        {"separator before the first digit", "Guide2 EditField3", "25", 0, 0, ".", ".25", 1},
+        {"separator after the last digit", "Guide2 Ans1EditField2", "25", 2, 0, ".", "25.", 3},
+        {"Backspace", "Guide2 EditField3", "-12", 3, 0, "Backspace", "-1", 2},
+        {"Delete", "Guide2 Ans1EditField2", "-12", 0, 0, "Delete", "12", 0},
+        {"letter refused", "Guide2 EditField4", "12", 2, 0, "a", "12", 2},
+        {"blank refused", "Guide2 Ans1EditField", "12", 2, 0, " ", "12", 2},
+        {"the other separator refused", "Guide2 EditField3", "12", 2, 0, "other", "12", 2},
     };
     for (const QString separator : {".", ","}) {
         for (const Row& r : rows) {
@@ -141,9 +188,9 @@ void GuideFieldsTest::answerFieldKeys() {
     QFETCH(QString, shown);
     QFETCH(int, caret);
     testing::freshStart(separator);
-    Guide1& g = openOn(kSum);
+    TextField& f = fieldOfGuide(field, text, start, length);
+    const platform::Window& g = openGuide();
     const QString adviceBefore = advice(g);
-    TextField& f = prepared(g, field, text, start, length);
     press(&f, key);
     QCOMPARE(f.Text(), shown);
     QCOMPARE(f.SelStart(), caret);
@@ -208,12 +255,62 @@ void GuideFieldsTest::returnInAReadOnlyFieldPushesNothing() {
     QCOMPARE(advice(g), QStringLiteral("unchanged"));
 }
 
+void GuideFieldsTest::returnInTheMovedTermFieldAlwaysPushes_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("elimination") << "EditField3";
+    QTest::newRow("substitution") << "Guide2 EditField3";
+}
+
 void GuideFieldsTest::returnInTheMovedTermFieldAlwaysPushes() {
-    Guide1& g = openOn(kSum);
-    TextField& moved = prepared(g, "EditField3", "", 0, 0);
+    QFETCH(QString, field);
+    TextField& moved = fieldOfGuide(field, QString(), 0, 0);
     moved.SetReadOnly(true);
     QTest::keyClick(&moved, Qt::Key_Return);
+    QCOMPARE(advice(openGuide()), QStringLiteral("No answer? Please key in your answer."));
+}
+
+// Return in an open row of the substitution guide judges it (an empty entry
+// here) once, and never reaches the field.
+void GuideFieldsTest::returnPushesTheSubstitutionRows_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("first unknown") << "Ans1EditField" << "PushButton2";
+    QTest::newRow("two decimals") << "Ans1EditField2" << "PushButton3";
+    QTest::newRow("moved term") << "EditField3" << "PushButton6";
+    QTest::newRow("right-hand side") << "EditField4" << "PushButton7";
+    QTest::newRow("second unknown") << "EditField5" << "PushButton8";
+}
+
+void GuideFieldsTest::returnPushesTheSubstitutionRows() {
+    QFETCH(QString, field);
+    QFETCH(QString, button);
+    Guide2& g = substitutionOn(kZeroSum);
+    int pushes = 0;
+    platform::PushButton& ok = g.button(button);
+    ok.Action = [&pushes, action = ok.Action] {
+        ++pushes;
+        action();
+    };
+    TextField& f = prepared(g, field, "", 0, 0);
+    QTest::keyClick(&f, Qt::Key_Return);
+    QCOMPARE(pushes, 1);
     QCOMPARE(advice(g), QStringLiteral("No answer? Please key in your answer."));
+    QVERIFY(f.Text().isEmpty());
+}
+
+// Once the first unknown is accepted, Return in its two fields does nothing.
+void GuideFieldsTest::returnInALockedSubstitutionRowPushesNothing() {
+    Guide2& g = substitutionOn(kZeroSum);
+    entry(g, "Ans1EditField", "PushButton2", "2.3333");
+    typeOver(g.field("Ans1EditField2"), "2.33");
+    QTest::keyClick(&g.field("Ans1EditField2"), Qt::Key_Return);
+    for (const char* locked : {"Ans1EditField", "Ans1EditField2"}) {
+        QVERIFY(g.field(locked).ReadOnly());
+        g.label("AdviceText").SetText(QStringLiteral("unchanged"));
+        g.field(locked).SetFocus();
+        QTest::keyClick(&g.field(locked), Qt::Key_Return);
+        QCOMPARE(advice(g), QStringLiteral("unchanged"));
+    }
 }
 
 // The factor fields take keys like the coefficient fields of the entry rows
