@@ -105,6 +105,27 @@ inline void checkHandedBack(Window1& w, const QString& answer1, const QString& a
     QVERIFY(!w.button("OKButton").Visible());
 }
 
+// The pupil answers the current sum in the practice window, goes on and
+// keys in the next pair, while a guide stays open on the older sum.
+inline void answerAndKeyInNext(Window1& w, const QString& first, const QString& second, const QStringList& pair) {
+    w.activateWindow();
+    practice::answer(w, first, second);
+    w.button("ContinueButton").Push();
+    practice::keyInPair(w, pair);
+    w.button("EqButton").Push();
+}
+
+// Sum 2 still waits for its answers, with the expected texts it was set
+// with: nothing of an older sum's guide reached it.
+inline void checkStillAwaiting(Window1& w, const QString& expected1, const QString& expected2) {
+    QVERIFY(w.button("OKButton").Visible());
+    QVERIFY(w.field("Answer1").Text().isEmpty() && w.field("Answer2").Text().isEmpty());
+    QCOMPARE(Module1::Ans1s[2], expected1);
+    QCOMPARE(Module1::Ans2s[2], expected2);
+    QVERIFY(Module1::r1[2].isEmpty());
+    QCOMPARE(Module1::GuideMarks, 1);
+}
+
 // --- single keys ---------------------------------------------------------------
 
 // One key as the pupil presses it: a character, or a named key.

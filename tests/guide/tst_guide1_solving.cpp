@@ -596,33 +596,20 @@ void Guide1SolvingTest::staleGuideOnANewerSum() {
     Window1& w = sumOf({"2", "3", "12", "4", "5", "22"});
     Guide1& g = nearlyFinished(w);
     finish(g);
-    w.activateWindow();
-    practice::answer(w, QStringLiteral("3"), QStringLiteral("2"));
-    w.button("ContinueButton").Push();
-    practice::keyInPair(w, {"3", "2", "0", "3", "-5", "21"});
-    w.button("EqButton").Push();
+    answerAndKeyInNext(w, QStringLiteral("3"), QStringLiteral("2"), {"3", "2", "0", "3", "-5", "21"});
     QCOMPARE(Module1::N, 2);
     const QString expected1 = Module1::Ans1s[2], expected2 = Module1::Ans2s[2];
     click(g, "PushButton1");
     settle();
     QVERIFY(!Guide1::existing());
-    QVERIFY(w.button("OKButton").Visible());  // sum 2 still waits for its answers
-    QVERIFY(w.field("Answer1").Text().isEmpty() && w.field("Answer2").Text().isEmpty());
-    QCOMPARE(Module1::Ans1s[2], expected1);
-    QCOMPARE(Module1::Ans2s[2], expected2);
-    QVERIFY(Module1::r1[2].isEmpty());
-    QCOMPARE(Module1::GuideMarks, 1);
+    checkStillAwaiting(w, expected1, expected2);
 }
 
 void Guide1SolvingTest::guideMeOnANewerSumStartsAfresh() {
     Window1& w = sumOf({"2", "3", "12", "4", "5", "22"});
     Guide1& old = guideMe(w);
     keyInFactors(old, "2", "");
-    w.activateWindow();
-    practice::answer(w, QStringLiteral("3"), QStringLiteral("2"));
-    w.button("ContinueButton").Push();
-    practice::keyInPair(w, {"3", "2", "0", "3", "-5", "21"});
-    w.button("EqButton").Push();
+    answerAndKeyInNext(w, QStringLiteral("3"), QStringLiteral("2"), {"3", "2", "0", "3", "-5", "21"});
     Guide1& fresh = guideMe(w);
     settle();
     QCOMPARE(fresh.openedOn(), 2);
@@ -637,11 +624,7 @@ void Guide1SolvingTest::guideMeOnANewerSumStartsAfresh() {
 void Guide1SolvingTest::staleStepOneDoesNotGuideTheNewerSum() {
     Window1& w = sumOf({"2", "3", "12", "4", "5", "22"});
     Guide1& old = guideMe(w);
-    w.activateWindow();
-    practice::answer(w, QStringLiteral("3"), QStringLiteral("2"));
-    w.button("ContinueButton").Push();
-    practice::keyInPair(w, {"3", "2", "0", "3", "-5", "21"});
-    w.button("EqButton").Push();
+    answerAndKeyInNext(w, QStringLiteral("3"), QStringLiteral("2"), {"3", "2", "0", "3", "-5", "21"});
     keyInFactors(old, "2", "");
     QCOMPARE(Module1::GuideUse, 0);
     w.activateWindow();

@@ -559,22 +559,13 @@ void Guide2SolvingTest::staleGuideOnANewerSum() {
     entry(g, "EditField3", "PushButton6", "-6");
     entry(g, "EditField4", "PushButton7", "6");
     entry(g, "EditField5", "PushButton8", "3");
-    w.activateWindow();
-    practice::answer(w, QStringLiteral("3"), QStringLiteral("2"));
-    w.button("ContinueButton").Push();
-    practice::keyInPair(w, kNoEntry);
-    w.button("EqButton").Push();
+    answerAndKeyInNext(w, QStringLiteral("3"), QStringLiteral("2"), kNoEntry);
     QCOMPARE(Module1::N, 2);
     const QString expected1 = Module1::Ans1s[2], expected2 = Module1::Ans2s[2];
     click(g, "PushButton1");
     settle();
     QVERIFY(!Guide2::existing());
-    QVERIFY(w.button("OKButton").Visible());  // sum 2 still waits for its answers
-    QVERIFY(w.field("Answer1").Text().isEmpty() && w.field("Answer2").Text().isEmpty());
-    QCOMPARE(Module1::Ans1s[2], expected1);
-    QCOMPARE(Module1::Ans2s[2], expected2);
-    QVERIFY(Module1::r1[2].isEmpty());
-    QCOMPARE(Module1::GuideMarks, 1);
+    checkStillAwaiting(w, expected1, expected2);
 }
 
 // A guide of either kind left open on an older sum is closed by Guide Me on
@@ -593,11 +584,7 @@ void Guide2SolvingTest::guideMeOnANewerSumClosesTheOldGuide() {
     Window1& w = sumOf(older);
     QTest::mouseClick(&w.button("GuideButton"), Qt::LeftButton);
     QVERIFY(Guide1::existing() || Guide2::existing());
-    w.activateWindow();
-    practice::answerRight(w);
-    w.button("ContinueButton").Push();
-    practice::keyInPair(w, newer);
-    w.button("EqButton").Push();
+    answerAndKeyInNext(w, Module1::Ans1s[1], Module1::Ans2s[1], newer);
     QTest::mouseClick(&w.button("GuideButton"), Qt::LeftButton);
     settle();
     const bool substitution = newer.contains(QStringLiteral("0"));
