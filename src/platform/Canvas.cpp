@@ -30,11 +30,16 @@ void Canvas::resizeEvent(QResizeEvent*) {
     drawing_ = grown;
 }
 
+QStringList Canvas::drawnTexts() const {
+    QStringList texts;
+    for (const Drawing& drawing : drawings_) texts << drawing.text;
+    return texts;
+}
+
 QFont Canvas::textFont() const { return screenFont(fontName_, fontSize_, TextStyle{bold_, false, false}); }
 
 void Canvas::DrawString(const QString& text, int x, int y, int wrapWidth) {
     const QFont font = textFont();
-    drawn_ << text;
     drawings_.append({text, QPoint(x, y), wrapWidth, color_, font});
     QPainter painter(&drawing_);
     painter.setFont(font);
@@ -49,7 +54,6 @@ void Canvas::DrawString(const QString& text, int x, int y, int wrapWidth) {
 }
 
 void Canvas::Clear() {
-    drawn_.clear();
     drawings_.clear();
     drawing_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     drawing_.fill(Qt::transparent);

@@ -31,9 +31,8 @@ public:
     void DrawString(const QString& text, int x, int y, int wrapWidth = 0);
     void Clear();
 
-    // Every text drawn since the last clear, in order (for tests).
-    QStringList drawnTexts() const { return drawn_; }
-    // The same with where and how each was drawn (for tests).
+    // Every text drawn since the last clear, in order, with where and how it
+    // was drawn (for tests).
     struct Drawing {
         QString text;
         QPoint at;  // left end and baseline
@@ -42,6 +41,8 @@ public:
         QFont font;
     };
     const QList<Drawing>& drawings() const { return drawings_; }
+    // The texts alone.
+    QStringList drawnTexts() const;
     // The font DrawString uses now.
     QFont textFont() const;
 
@@ -58,7 +59,6 @@ protected:
 private:
     QPixmap backdrop_;
     QImage drawing_;
-    QStringList drawn_;
     QList<Drawing> drawings_;
     QString fontName_ = QStringLiteral("System");
     int fontSize_ = 12;
