@@ -18,7 +18,7 @@ void StaticText::applyDesign(const ControlSpec& spec) {
     designedFont_ = spec.fontName;
     text_ = spec.text;
     color_ = spec.textColor.value_or(QColor(Qt::black));
-    align_ = spec.align == Align::Default ? Align::Left : spec.align;
+    SetTextAlign(spec.align);
     multiline_ = spec.multiline;
 }
 
