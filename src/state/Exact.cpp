@@ -23,6 +23,13 @@ mpz_class scaledMagnitude(const Number& value, int decimals) {
     return whole;
 }
 
+// Cut toward zero after `decimals` places.
+Number cut(const Number& value, int decimals) {
+    Number result(scaledMagnitude(value, decimals), powerOfTen(decimals));
+    result.canonicalize();
+    return value < 0 ? Number(-result) : result;
+}
+
 // A magnitude of `decimals` places as text: the whole digits, the separator
 // and the decimals, trailing zeros dropped down to `fixed` decimals.
 QString written(bool negative, const mpz_class& magnitude, int decimals, int fixed, bool keepSeparator) {
@@ -98,12 +105,6 @@ double toDouble(const Number& value) {
 }
 
 bool isWhole(const Number& value) { return value.get_den() == 1; }
-
-Number cut(const Number& value, int decimals) {
-    Number result(scaledMagnitude(value, decimals), powerOfTen(decimals));
-    result.canonicalize();
-    return value < 0 ? Number(-result) : result;
-}
 
 Number rounded(const Number& value, int decimals) {
     // A half away from zero: add half a unit of the last place to the

@@ -31,9 +31,6 @@ double toDouble(const Number& value);
 
 bool isWhole(const Number& value);
 
-// Cut toward zero after `decimals` places.
-Number cut(const Number& value, int decimals);
-
 // Rounded to `decimals` places, a half away from zero.
 Number rounded(const Number& value, int decimals);
 
