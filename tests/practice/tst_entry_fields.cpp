@@ -2,7 +2,6 @@
 // them: the key filter and the take-back rules of the six number fields, the
 // sign and caret of the second coefficients, and the two letter fields.
 #include "platform/numbers.h"
-#include "platform/seams.h"
 #include "state/Module1.h"
 #include "support/practice.h"
 #include "support/testing.h"
@@ -31,9 +30,7 @@ void press(QWidget* target, const QString& key) {
 
 QWidget* focused() { return QApplication::focusWidget(); }
 
-// The beep counter runs on over the whole run; each test counts from its start.
-int beepsBefore = 0;
-int beeps() { return platform::beepCount() - beepsBefore; }
+using testing::beeps;
 
 Window1& startEntry() {
     Window1& w = practice::open();
@@ -54,7 +51,6 @@ private slots:
     void init() {
         testing::freshStart();
         practice::setSeconds(3600);
-        beepsBefore = platform::beepCount();
     }
 
     void numberFieldKeys_data();

@@ -3,7 +3,6 @@
 // sum (equation texts, coefficient texts, expected answers, help page), the
 // repeat check, and the accepted pair marked like a computer-set sum.
 #include "platform/numbers.h"
-#include "platform/seams.h"
 #include "state/Module1.h"
 #include "support/practice.h"
 #include "support/testing.h"
@@ -30,9 +29,7 @@ QString enDashes(QString text) { return text.replace(u'-', QChar(0x2013)); }
 
 QWidget* focused() { return QApplication::focusWidget(); }
 
-// The beep counter runs on over the whole run; each test counts from its start.
-int beepsBefore = 0;
-int beeps() { return platform::beepCount() - beepsBefore; }
+using testing::beeps;
 
 Window1& startEntry() {
     Window1& w = practice::open();
@@ -82,7 +79,6 @@ private slots:
     void init() {
         testing::freshStart();
         practice::setSeconds(3600);
-        beepsBefore = platform::beepCount();
     }
 
     void acceptedPair_data();
@@ -519,7 +515,6 @@ void EntryPairsTest::judgedOnTheTypedDecimals() {
     QFETCH(QString, rightAnswer);
     QFETCH(int, page);
     testing::freshStart(separator);
-    beepsBefore = platform::beepCount();
     Window1& w = startEntry();
     keyInAndSubmit(w, numbers);
 

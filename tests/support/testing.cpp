@@ -13,6 +13,8 @@ namespace testing {
 
 namespace {
 
+int beepsAtStart = 0;
+
 // Windows the last test left open are deleted while the application still
 // exists, so the leak checker sees nothing of them.
 void discardAtExit() {
@@ -42,6 +44,9 @@ void freshStart(const QString& separator) {
     platform::setPrinterDialog(
         [](const platform::PageSetup*, const QString&) { return std::unique_ptr<platform::PageGraphics>(); });
     platform::setPageSetupDialog([](platform::PageSetup&) { return false; });
+    beepsAtStart = platform::beepCount();
 }
+
+int beeps() { return platform::beepCount() - beepsAtStart; }
 
 }  // namespace testing

@@ -10,4 +10,8 @@ namespace testing {
 // separator set to `separator` ("." or ","), and every window closed.
 void freshStart(const QString& separator = QStringLiteral("."));
 
+// The beeps since the last freshStart (the platform's counter runs on over
+// the whole run).
+int beeps();
+
 }  // namespace testing
