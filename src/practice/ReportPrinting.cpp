@@ -15,14 +15,11 @@ const QColor kMarkRed(220, 0, 0);
 
 bool print(const QString& pupils, const std::function<void(platform::PageGraphics&)>& draw) {
     const QString job = QStringLiteral("Tandrel - ") + pupils;
+    // The page last confirmed in Page Setup, else the printer's default page.
+    const bool stored = !Module1::PageSetup.isEmpty();
     platform::PageSetup setup;
-    std::unique_ptr<platform::PageGraphics> g;
-    if (!Module1::PageSetup.isEmpty()) {
-        setup.SetSetupString(Module1::PageSetup);
-        g = platform::OpenPrinterDialog(&setup, job);
-    } else {
-        g = platform::OpenPrinterDialog(nullptr, job);
-    }
+    if (stored) setup.SetSetupString(Module1::PageSetup);
+    const std::unique_ptr<platform::PageGraphics> g = platform::OpenPrinterDialog(stored ? &setup : nullptr, job);
     if (!g) return false;
 
     bool printed = false;
