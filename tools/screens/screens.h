@@ -7,6 +7,7 @@
 #include <vector>
 
 class Window1;
+class Window2;
 
 namespace screens {
 
@@ -25,11 +26,14 @@ struct Registrar {
     explicit Registrar(std::vector<State> more);
 };
 
-// Roads into the practice window that many states start from.
+// Roads into the two windows that many states start from.
 // An Average sum set for "Ada Lovelace" of class 3B, waiting for its answers.
 Window1& practiceWithSum();
 // "Sums by User" chosen and Practise Now pressed: the entry rows are open.
 Window1& keyedInEntry();
+// The two-player window as "2 Players" opens it (Challenging, Player 1 "Ada
+// Lovelace" of class 3B), Player 2 typing the name "Charles".
+Window2& twoPlayersAtEntry();
 // Types over each named field as the pupil would: its text selected, then
 // the new one key by key.
 void typeOver(Window1& w, const std::vector<std::pair<const char*, const char*>>& entries);

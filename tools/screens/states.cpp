@@ -32,9 +32,6 @@ Window1& practiceWithSum() {
     return w;
 }
 
-namespace {
-
-// The two-player window as "2 Players" opens it, Player 2 typing a name.
 Window2& twoPlayersAtEntry() {
     Window1& practice = Window1::instance();
     QTest::mouseClick(&practice.radio("RadioButton2"), Qt::LeftButton);
@@ -47,8 +44,6 @@ Window2& twoPlayersAtEntry() {
     QTest::keyClicks(&w.field("NameField2"), QStringLiteral("Charles"));
     return w;
 }
-
-}  // namespace
 
 Window1& keyedInEntry() {
     Window1& w = Window1::instance();
@@ -105,14 +100,7 @@ const Registrar practiceAndShellStates({
              }
              return static_cast<QWidget*>(&w);
          }},
-        {QStringLiteral("window1-entry"),
-         [] {
-             Window1& w = Window1::instance();
-             QTest::mouseClick(&w.radio("RadioButton3"), Qt::LeftButton);
-             QTest::keyClicks(&w.field("NameField"), QStringLiteral("Ada"));
-             w.button("StartButton").Push();
-             return static_cast<QWidget*>(&w);
-         }},
+        {QStringLiteral("window1-entry"), [] { return static_cast<QWidget*>(&keyedInEntry()); }},
         {QStringLiteral("window1-keyed-sum"),
          [] {
              Window1& w = keyedInEntry();

@@ -23,12 +23,7 @@ void printWithoutADialog() {
 }
 
 Window2& bothPlayersMarked() {
-    Window1& practice = Window1::instance();
-    QTest::mouseClick(&practice.radio("RadioButton1"), Qt::LeftButton);
-    QTest::keyClicks(&practice.field("NameField"), QStringLiteral("Ada Lovelace"));
-    practice.button("PushButton1").Push();
-    Window2& w = Window2::instance();
-    QTest::keyClicks(&w.field("NameField2"), QStringLiteral("Charles"));
+    Window2& w = screens::twoPlayersAtEntry();
     w.button("PushButton5").Push();
     w.button("StartButton").Push();
     for (const int player : {1, 2}) {
