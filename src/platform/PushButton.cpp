@@ -14,14 +14,13 @@ void PushButton::applyDesign(const ControlSpec& spec) {
     Control::applyDesign(spec);
     setFont(screenFont(spec.fontName, spec.fontSize, spec.style));
     setText(spec.text);
-    default_ = spec.isDefault;
     cancel_ = spec.isCancel;
-    setDefault(default_);  // drawn with the default emphasis; Return is routed by the window
+    SetDefault(spec.isDefault);
 }
 
 void PushButton::SetDefault(bool isDefault) {
     default_ = isDefault;
-    setDefault(isDefault);
+    setDefault(isDefault);  // drawn with the default emphasis; Return is routed by the window
 }
 
 void PushButton::Push() {
