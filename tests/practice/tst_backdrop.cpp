@@ -13,7 +13,6 @@
 #include "support/testing.h"
 #include "support/twoplayer.h"
 #include "platform/printrecorder.h"
-#include "state/Module1.h"
 
 #include <QFile>
 #include <QPainterPath>
