@@ -1,13 +1,11 @@
 // Exact decimals: reading what the pupil typed, the double a value is stored
 // as, and the texts every expected answer and every guide cut is written
 // with. Each table runs with "." and "," as the decimal separator.
-#include "platform/numbers.h"
 #include "state/Exact.h"
 #include "state/Module1.h"
 #include "support/testing.h"
 
 #include <QTest>
-#include <cmath>
 
 namespace {
 
