@@ -49,6 +49,13 @@ ControlSpec text(const char* name, int left, int top, int width, int height, con
         .Font(QStringLiteral("Helvetica Neue"), size);
 }
 
+// An overlay's designed text, which no other text of a page is.
+const char* const kDesignedSeparator = ",";
+
+ControlSpec overlay(const char* name, int left, int top, const char* over, int size) {
+    return text(name, left, top, 9, 12, kDesignedSeparator, size).Centered().Within(QString::fromLatin1(over));
+}
+
 }  // namespace
 
 ControlSpec backButton(const char* font) { return button("BackButton", 422, "Back", font).Hidden(); }
@@ -87,13 +94,17 @@ ControlSpec denominator(const char* name, int left, int top, int width, int heig
     return text(name, left, top, width, height, content, 9).TextColor(0, 0, 0).MultiLine();
 }
 
+// The designed "," gives way to the pupil's separator when the page opens.
 ControlSpec separator(const char* name, int left, int top, const char* over) {
-    // The designed "," gives way to the pupil's separator when the page opens.
-    return text(name, left, top, 9, 12, ",", 12).TextColor(0, 0, 0).Centered().Within(QString::fromLatin1(over));
+    return overlay(name, left, top, over, 12).TextColor(0, 0, 0);
 }
 
 ControlSpec noteSeparator(const char* name, int left, int top, const char* over) {
-    return text(name, left, top, 9, 12, ",", 10).TextColor(0, 0, 255).Centered().Within(QString::fromLatin1(over));
+    return overlay(name, left, top, over, 10).TextColor(0, 0, 255);
+}
+
+bool isSeparator(const ControlSpec& row) {
+    return row.kind == ControlKind::StaticText && row.text == QLatin1String(kDesignedSeparator);
 }
 
 ControlSpec rule(const char* name, int x1, int y, int x2) {

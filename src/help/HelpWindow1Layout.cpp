@@ -88,8 +88,3 @@ std::vector<ControlSpec> HelpWindow1::controls() {
         note("StaticText23", 460, 106, 145, 16, "[Add 1 to each side.]"),
     };
 }
-
-const platform::Handlers<HelpWindow1>& HelpWindow1::handlers() {
-    static const auto table = pageHandlers({});
-    return table;
-}

@@ -125,10 +125,3 @@ std::vector<ControlSpec> HelpWindow7::controls() {
         note("StaticText46", 118, 177, 145, 16, "[Add 6 to each side.]"),
     };
 }
-
-const platform::Handlers<HelpWindow7>& HelpWindow7::handlers() {
-    static const auto table = pageHandlers({
-        "StaticText50", "StaticText51", "StaticText48", "StaticText49", "StaticText39", "StaticText47"
-    });
-    return table;
-}
