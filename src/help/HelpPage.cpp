@@ -37,10 +37,10 @@ WindowSpec pageDesign() {
 
 namespace {
 
-ControlSpec button(const char* name, int left, const char* caption, const char* font) {
+ControlSpec button(const char* name, int left, const char* caption) {
     return L::PushButton(QString::fromLatin1(name), left, 456, 52, 18)
         .Text(QString::fromLatin1(caption))
-        .Font(QString::fromLatin1(font), 12);
+        .Font(QStringLiteral("System"), 12);
 }
 
 ControlSpec text(const char* name, int left, int top, int width, int height, const char* content, int size) {
@@ -58,9 +58,9 @@ ControlSpec overlay(const char* name, int left, int top, const char* over, int s
 
 }  // namespace
 
-ControlSpec backButton(const char* font) { return button("BackButton", 422, "Back", font).Hidden(); }
-ControlSpec closeButton(const char* font) { return button("CButton", 481, "Close", font); }
-ControlSpec nextButton(const char* font) { return button("NextButton", 540, "Next", font).Hidden(); }
+ControlSpec backButton() { return button("BackButton", 422, "Back").Hidden(); }
+ControlSpec closeButton() { return button("CButton", 481, "Close"); }
+ControlSpec nextButton() { return button("NextButton", 540, "Next").Hidden(); }
 
 ControlSpec worked(const char* name, int left, int top, int width, int height, const char* content) {
     return text(name, left, top, width, height, content, 12).TextColor(0, 0, 0).MultiLine();
@@ -80,10 +80,6 @@ ControlSpec note(const char* name, int left, int top, int width, int height, con
 
 ControlSpec noteLine(const char* name, int left, int top, int width, int height, const char* content) {
     return text(name, left, top, width, height, content, 10).TextColor(24, 34, 205);
-}
-
-ControlSpec mark(const char* name, int left, int top, int width, int height, const char* content) {
-    return note(name, left, top, width, height, content);
 }
 
 ControlSpec numerator(const char* name, int left, int top, int width, int height, const char* content) {

@@ -27,9 +27,9 @@ void showSeparator(platform::Window& page, const QString& overlay);
 platform::WindowSpec pageDesign();
 
 // The rows the layout tables are written in.
-platform::ControlSpec backButton(const char* font = "System");
-platform::ControlSpec closeButton(const char* font = "System");
-platform::ControlSpec nextButton(const char* font = "System");
+platform::ControlSpec backButton();
+platform::ControlSpec closeButton();
+platform::ControlSpec nextButton();
 // A black 12-point working, one step a line.
 platform::ControlSpec worked(const char* name, int left, int top, int width, int height, const char* text);
 // "Example 1": bold black.
@@ -40,8 +40,6 @@ platform::ControlSpec method(const char* name, int left, int top, int width, int
 // or of one.
 platform::ControlSpec note(const char* name, int left, int top, int width, int height, const char* text);
 platform::ControlSpec noteLine(const char* name, int left, int top, int width, int height, const char* text);
-// "5x": the blue multiplier over each term of a row with a fraction.
-platform::ControlSpec mark(const char* name, int left, int top, int width, int height, const char* text);
 // The digits of a stacked fraction: the numerator's underline is its bar.
 platform::ControlSpec numerator(const char* name, int left, int top, int width, int height, const char* text);
 platform::ControlSpec denominator(const char* name, int left, int top, int width, int height, const char* text);
