@@ -37,10 +37,10 @@ WindowSpec pageDesign() {
 
 namespace {
 
-ControlSpec button(const char* name, int left, const char* caption, const char* font) {
+ControlSpec button(const char* name, int left, const char* caption) {
     return L::PushButton(QString::fromLatin1(name), left, 456, 52, 18)
         .Text(QString::fromLatin1(caption))
-        .Font(QString::fromLatin1(font), 12);
+        .Font(QStringLiteral("System"), 12);
 }
 
 ControlSpec text(const char* name, int left, int top, int width, int height, const char* content, int size) {
@@ -49,11 +49,18 @@ ControlSpec text(const char* name, int left, int top, int width, int height, con
         .Font(QStringLiteral("Helvetica Neue"), size);
 }
 
+// An overlay's designed text, which no other text of a page is.
+const char* const kDesignedSeparator = ",";
+
+ControlSpec overlay(const char* name, int left, int top, const char* over, int size) {
+    return text(name, left, top, 9, 12, kDesignedSeparator, size).Centered().Within(QString::fromLatin1(over));
+}
+
 }  // namespace
 
-ControlSpec backButton(const char* font) { return button("BackButton", 422, "Back", font).Hidden(); }
-ControlSpec closeButton(const char* font) { return button("CButton", 481, "Close", font); }
-ControlSpec nextButton(const char* font) { return button("NextButton", 540, "Next", font).Hidden(); }
+ControlSpec backButton() { return button("BackButton", 422, "Back").Hidden(); }
+ControlSpec closeButton() { return button("CButton", 481, "Close"); }
+ControlSpec nextButton() { return button("NextButton", 540, "Next").Hidden(); }
 
 ControlSpec worked(const char* name, int left, int top, int width, int height, const char* content) {
     return text(name, left, top, width, height, content, 12).TextColor(0, 0, 0).MultiLine();
@@ -75,10 +82,6 @@ ControlSpec noteLine(const char* name, int left, int top, int width, int height,
     return text(name, left, top, width, height, content, 10).TextColor(24, 34, 205);
 }
 
-ControlSpec mark(const char* name, int left, int top, int width, int height, const char* content) {
-    return note(name, left, top, width, height, content);
-}
-
 ControlSpec numerator(const char* name, int left, int top, int width, int height, const char* content) {
     return denominator(name, left, top, width, height, content).Underline();
 }
@@ -87,13 +90,17 @@ ControlSpec denominator(const char* name, int left, int top, int width, int heig
     return text(name, left, top, width, height, content, 9).TextColor(0, 0, 0).MultiLine();
 }
 
+// The designed "," gives way to the pupil's separator when the page opens.
 ControlSpec separator(const char* name, int left, int top, const char* over) {
-    // The designed "," gives way to the pupil's separator when the page opens.
-    return text(name, left, top, 9, 12, ",", 12).TextColor(0, 0, 0).Centered().Within(QString::fromLatin1(over));
+    return overlay(name, left, top, over, 12).TextColor(0, 0, 0);
 }
 
 ControlSpec noteSeparator(const char* name, int left, int top, const char* over) {
-    return text(name, left, top, 9, 12, ",", 10).TextColor(0, 0, 255).Centered().Within(QString::fromLatin1(over));
+    return overlay(name, left, top, over, 10).TextColor(0, 0, 255);
+}
+
+bool isSeparator(const ControlSpec& row) {
+    return row.kind == ControlKind::StaticText && row.text == QLatin1String(kDesignedSeparator);
 }
 
 ControlSpec rule(const char* name, int x1, int y, int x2) {

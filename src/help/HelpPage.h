@@ -4,15 +4,12 @@
 // opens, the chain from page to page, and the overlays that write the
 // pupil's decimal separator into the worked numbers.
 //
-// A page is data: its layout table (HelpWindowNLayout.cpp) and the names of
-// its overlays. Each worked number is written with a blank where its decimal
+// A page is data: its layout table (HelpWindowNLayout.cpp). Each worked number is written with a blank where its decimal
 // separator belongs ("0 5"); a small overlay lies over that blank and shows
 // Module1::DecPt, so the numbers read 0.5 or 0,5 as the pupil's system
 // writes them. The layout tables place notes, rules, fractions and overlays
 // for worked texts whose 12-point lines lie 14 pixels apart.
 #include "platform/Window.h"
-
-#include <initializer_list>
 
 namespace help {
 
@@ -30,9 +27,9 @@ void showSeparator(platform::Window& page, const QString& overlay);
 platform::WindowSpec pageDesign();
 
 // The rows the layout tables are written in.
-platform::ControlSpec backButton(const char* font = "System");
-platform::ControlSpec closeButton(const char* font = "System");
-platform::ControlSpec nextButton(const char* font = "System");
+platform::ControlSpec backButton();
+platform::ControlSpec closeButton();
+platform::ControlSpec nextButton();
 // A black 12-point working, one step a line.
 platform::ControlSpec worked(const char* name, int left, int top, int width, int height, const char* text);
 // "Example 1": bold black.
@@ -43,8 +40,6 @@ platform::ControlSpec method(const char* name, int left, int top, int width, int
 // or of one.
 platform::ControlSpec note(const char* name, int left, int top, int width, int height, const char* text);
 platform::ControlSpec noteLine(const char* name, int left, int top, int width, int height, const char* text);
-// "5x": the blue multiplier over each term of a row with a fraction.
-platform::ControlSpec mark(const char* name, int left, int top, int width, int height, const char* text);
 // The digits of a stacked fraction: the numerator's underline is its bar.
 platform::ControlSpec numerator(const char* name, int left, int top, int width, int height, const char* text);
 platform::ControlSpec denominator(const char* name, int left, int top, int width, int height, const char* text);
@@ -52,14 +47,18 @@ platform::ControlSpec denominator(const char* name, int left, int top, int width
 // or (blue, 10 points) in a note.
 platform::ControlSpec separator(const char* name, int left, int top, const char* over);
 platform::ControlSpec noteSeparator(const char* name, int left, int top, const char* over);
+// Whether a row is such an overlay.
+bool isSeparator(const platform::ControlSpec& row);
 // A black rule from x1 to x2 at y.
 platform::ControlSpec rule(const char* name, int x1, int y, int x2);
 
-// The behaviour of every page; W is the page's class and W::Page its number.
+// The behaviour of every page; W is the page's class, W::Page its number
+// and W::controls() its layout table.
 template <class W>
 class HelpPage : public platform::WindowOf<W> {
 public:
     static platform::WindowSpec design() { return pageDesign(); }
+    static const platform::Handlers<W>& handlers();
 
     // Each button closes its page through its class's instance, which is the
     // page itself, and goes on after the page is gone.
@@ -75,19 +74,26 @@ public:
     // The Open event of every overlay.
     void Separator_Open(const QString& overlay) { showSeparator(*this, overlay); }
 
-    // The three buttons' actions and the overlays' Open events.
-    static platform::Handlers<W> pageHandlers(std::initializer_list<const char*> overlays) {
-        platform::Handlers<W> table = {
-            {"BackButton", platform::Event::Action, &W::BackButton_Action},
-            {"CButton", platform::Event::Action, &W::CButton_Action},
-        };
-        if (W::Page < 8) table.push_back({"NextButton", platform::Event::Action, &W::NextButton_Action});
-        for (const char* overlay : overlays) table.push_back({overlay, platform::Event::Open, &W::Separator_Open});
-        return table;
-    }
-
 protected:
     void Event_Open() override { applyOpenRule(*this); }
 };
+
+// The three buttons' actions, and the Open event of every overlay the layout
+// table holds.
+template <class W>
+const platform::Handlers<W>& HelpPage<W>::handlers() {
+    using platform::Event;
+    static const platform::Handlers<W> table = [] {
+        platform::Handlers<W> rows = {
+            {"BackButton", Event::Action, &W::BackButton_Action},
+            {"CButton", Event::Action, &W::CButton_Action},
+        };
+        if (W::Page < 8) rows.push_back({"NextButton", Event::Action, &W::NextButton_Action});
+        for (const platform::ControlSpec& row : W::controls())
+            if (isSeparator(row)) rows.push_back({row.name, Event::Open, &W::Separator_Open});
+        return rows;
+    }();
+    return table;
+}
 
 }  // namespace help

@@ -2,7 +2,7 @@
 // Each example is worked twice side by side: adding the equations at once,
 // and solving one equation for a letter as a new equation (3) and
 // substituting. No worked number has decimals, so the page has no overlay.
-// Its buttons' font is spelt "system" in the design.
+// The design spells its buttons' font "system"; it is the same system font.
 #include "help/HelpWindows.h"
 
 using namespace help;
@@ -87,9 +87,4 @@ std::vector<ControlSpec> HelpWindow1::controls() {
         note("StaticText22", 460, 346, 145, 16, "[Subtract 25 from each side.]"),
         note("StaticText23", 460, 106, 145, 16, "[Add 1 to each side.]"),
     };
-}
-
-const platform::Handlers<HelpWindow1>& HelpWindow1::handlers() {
-    static const auto table = pageHandlers({});
-    return table;
 }

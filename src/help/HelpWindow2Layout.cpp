@@ -93,8 +93,3 @@ std::vector<ControlSpec> HelpWindow2::controls() {
         note("StaticText19", 552, 304, 41, 16, "[Add]"),
     };
 }
-
-const platform::Handlers<HelpWindow2>& HelpWindow2::handlers() {
-    static const auto table = pageHandlers({"StaticText20", "StaticText26", "StaticText21"});
-    return table;
-}

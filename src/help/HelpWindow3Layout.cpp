@@ -91,8 +91,3 @@ std::vector<ControlSpec> HelpWindow3::controls() {
         note("StaticText20", 478, 144, 121, 16, "[Divide each side by 11.]"),
     };
 }
-
-const platform::Handlers<HelpWindow3>& HelpWindow3::handlers() {
-    static const auto table = pageHandlers({});
-    return table;
-}

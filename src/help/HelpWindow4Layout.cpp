@@ -114,12 +114,3 @@ std::vector<ControlSpec> HelpWindow4::controls() {
         note("StaticText22", 168, 408, 145, 16, "[Subtract 2 from each side.]"),
     };
 }
-
-const platform::Handlers<HelpWindow4>& HelpWindow4::handlers() {
-    static const auto table = pageHandlers({
-        "StaticText24", "StaticText25", "StaticText26", "StaticText27", "StaticText28", "StaticText29",
-        "StaticText30", "StaticText31", "StaticText32", "StaticText33", "StaticText34", "StaticText35",
-        "StaticText36", "StaticText37", "StaticText38", "StaticText39"
-    });
-    return table;
-}

@@ -104,8 +104,3 @@ std::vector<ControlSpec> HelpWindow5::controls() {
         note("StaticText26", 506, 328, 145, 16, "[Multiply by (-1).]"),
     };
 }
-
-const platform::Handlers<HelpWindow5>& HelpWindow5::handlers() {
-    static const auto table = pageHandlers({"StaticText31", "StaticText27", "StaticText28"});
-    return table;
-}

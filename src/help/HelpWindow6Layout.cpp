@@ -107,11 +107,3 @@ std::vector<ControlSpec> HelpWindow6::controls() {
         note("StaticText24", 131, 403, 145, 16, "[Subtract 3 from each side.]"),
     };
 }
-
-const platform::Handlers<HelpWindow6>& HelpWindow6::handlers() {
-    static const auto table = pageHandlers({
-        "StaticText26", "StaticText25", "StaticText27", "StaticText28", "StaticText29", "StaticText30",
-        "StaticText31", "StaticText32", "StaticText33"
-    });
-    return table;
-}

@@ -13,11 +13,11 @@ std::vector<ControlSpec> HelpWindow7::controls() {
         worked("StaticText20", 312, 241, 192, 44,
                "       3x - 4y = 38  . . . . . . . . (1)\r"
                "0 4x + 0 5y = 3  . . . . . . . . . (2)"),
-        mark("StaticText27", 459, 273, 29, 12, "10x").Within("StaticText20"),
+        note("StaticText27", 459, 273, 29, 12, "10x").Within("StaticText20"),
         separator("StaticText50", 316, 256, "StaticText20"),
         separator("StaticText51", 352, 256, "StaticText20"),
-        mark("StaticText28", 427, 273, 27, 13, "10x"),
-        mark("StaticText29", 387, 274, 25, 15, "10x"),
+        note("StaticText28", 427, 273, 27, 13, "10x"),
+        note("StaticText29", 387, 274, 25, 15, "10x"),
         worked("StaticText14", 312, 76, 198, 151,
                "                             3x + 35y = -90\r"
                "From (2) x (-1),     -3x  -  2y = -9\r"
@@ -59,9 +59,9 @@ std::vector<ControlSpec> HelpWindow7::controls() {
         worked("StaticText6", 314, 60, 192, 28, "From (1),               x  +   7y =  -18"),
         denominator("StaticText9", 406, 66, 10, 15, "5").Within("StaticText6"),
         numerator("StaticText8", 406, 56, 10, 15, "3"),
-        mark("StaticText10", 462, 54, 18, 15, "5x"),
-        mark("StaticText11", 429, 54, 18, 15, "5x"),
-        mark("StaticText12", 393, 55, 18, 15, "5x"),
+        note("StaticText10", 462, 54, 18, 15, "5x"),
+        note("StaticText11", 429, 54, 18, 15, "5x"),
+        note("StaticText12", 393, 55, 18, 15, "5x"),
         noteLine("StaticText13", 509, 75, 90, 17, "[Multiply by 5.]"),
         rule("Line3", 407, 102, 484),
         noteLine("StaticText15", 509, 102, 41, 16, "[Add]"),
@@ -124,11 +124,4 @@ std::vector<ControlSpec> HelpWindow7::controls() {
         note("StaticText45", 127, 397, 145, 16, "[Subtract 30 from each side.]"),
         note("StaticText46", 118, 177, 145, 16, "[Add 6 to each side.]"),
     };
-}
-
-const platform::Handlers<HelpWindow7>& HelpWindow7::handlers() {
-    static const auto table = pageHandlers({
-        "StaticText50", "StaticText51", "StaticText48", "StaticText49", "StaticText39", "StaticText47"
-    });
-    return table;
 }

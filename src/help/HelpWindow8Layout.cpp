@@ -116,10 +116,3 @@ std::vector<ControlSpec> HelpWindow8::controls() {
         note("StaticText49", 446, 407, 145, 16, "[Subtract 8 from each side.]"),
     };
 }
-
-const platform::Handlers<HelpWindow8>& HelpWindow8::handlers() {
-    static const auto table = pageHandlers({
-        "StaticText50", "StaticText51", "StaticText52", "StaticText55", "StaticText53", "StaticText54"
-    });
-    return table;
-}

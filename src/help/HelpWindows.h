@@ -1,7 +1,6 @@
 #pragma once
 // The eight pages of worked examples, one class a page. What a page does is
-// HelpPage's; each page adds its layout table (HelpWindowNLayout.cpp) and
-// names its decimal-separator overlays.
+// HelpPage's; each page adds its layout table (HelpWindowNLayout.cpp).
 #include "help/HelpPage.h"
 
 class HelpWindow1 : public help::HelpPage<HelpWindow1> {
@@ -10,7 +9,6 @@ class HelpWindow1 : public help::HelpPage<HelpWindow1> {
 public:
     static constexpr int Page = 1;
     static std::vector<platform::ControlSpec> controls();
-    static const platform::Handlers<HelpWindow1>& handlers();
 };
 
 class HelpWindow2 : public help::HelpPage<HelpWindow2> {
@@ -19,7 +17,6 @@ class HelpWindow2 : public help::HelpPage<HelpWindow2> {
 public:
     static constexpr int Page = 2;
     static std::vector<platform::ControlSpec> controls();
-    static const platform::Handlers<HelpWindow2>& handlers();
 };
 
 class HelpWindow3 : public help::HelpPage<HelpWindow3> {
@@ -28,7 +25,6 @@ class HelpWindow3 : public help::HelpPage<HelpWindow3> {
 public:
     static constexpr int Page = 3;
     static std::vector<platform::ControlSpec> controls();
-    static const platform::Handlers<HelpWindow3>& handlers();
 };
 
 class HelpWindow4 : public help::HelpPage<HelpWindow4> {
@@ -37,7 +33,6 @@ class HelpWindow4 : public help::HelpPage<HelpWindow4> {
 public:
     static constexpr int Page = 4;
     static std::vector<platform::ControlSpec> controls();
-    static const platform::Handlers<HelpWindow4>& handlers();
 };
 
 class HelpWindow5 : public help::HelpPage<HelpWindow5> {
@@ -46,7 +41,6 @@ class HelpWindow5 : public help::HelpPage<HelpWindow5> {
 public:
     static constexpr int Page = 5;
     static std::vector<platform::ControlSpec> controls();
-    static const platform::Handlers<HelpWindow5>& handlers();
 };
 
 class HelpWindow6 : public help::HelpPage<HelpWindow6> {
@@ -55,7 +49,6 @@ class HelpWindow6 : public help::HelpPage<HelpWindow6> {
 public:
     static constexpr int Page = 6;
     static std::vector<platform::ControlSpec> controls();
-    static const platform::Handlers<HelpWindow6>& handlers();
 };
 
 class HelpWindow7 : public help::HelpPage<HelpWindow7> {
@@ -64,7 +57,6 @@ class HelpWindow7 : public help::HelpPage<HelpWindow7> {
 public:
     static constexpr int Page = 7;
     static std::vector<platform::ControlSpec> controls();
-    static const platform::Handlers<HelpWindow7>& handlers();
 };
 
 class HelpWindow8 : public help::HelpPage<HelpWindow8> {
@@ -73,5 +65,4 @@ class HelpWindow8 : public help::HelpPage<HelpWindow8> {
 public:
     static constexpr int Page = 8;
     static std::vector<platform::ControlSpec> controls();
-    static const platform::Handlers<HelpWindow8>& handlers();
 };

@@ -174,16 +174,12 @@ struct Handler {
     bool (W::*key)(const QString&) = nullptr;
     bool (W::*down)(int, int) = nullptr;
     void (W::*up)(int, int) = nullptr;
-    // A handler given as a call on the window, for windows that run one
-    // behaviour over many controls from a table (the control's row says which).
-    std::function<void(W&)> call;
+    // A method told the name of the control it is bound to, so that one
+    // method can serve many controls (rows a window may build from a table).
+    void (W::*named)(const QString&) = nullptr;
 
     Handler(const char* c, Event e, void (W::*m)()) : control(QString::fromLatin1(c)), event(e), plain(m) {}
-    Handler(const QString& c, Event e, std::function<void(W&)> f) : control(c), event(e), call(std::move(f)) {}
-    // A method told the name of the control it is bound to, so that one
-    // method can serve many controls.
-    Handler(const char* c, Event e, void (W::*m)(const QString&))
-        : control(QString::fromLatin1(c)), event(e), call([m, name = control](W& w) { (w.*m)(name); }) {}
+    Handler(const QString& c, Event e, void (W::*m)(const QString&)) : control(c), event(e), named(m) {}
     Handler(const char* c, Event e, bool (W::*m)(const QString&)) : control(QString::fromLatin1(c)), event(e), key(m) {}
     Handler(const char* c, Event e, bool (W::*m)(int, int)) : control(QString::fromLatin1(c)), event(e), down(m) {}
     Handler(const char* c, Event e, void (W::*m)(int, int)) : control(QString::fromLatin1(c)), event(e), up(m) {}
@@ -197,7 +193,7 @@ void bindFailed(const QString& control, int event);
 template <class W>
 void bindHandler(W& w, const Handler<W>& h, Control& target) {
     std::function<void()> plain;
-    if (h.call) plain = [&w, f = h.call] { f(w); };
+    if (h.named) plain = [&w, m = h.named, name = h.control] { (w.*m)(name); };
     else if (h.plain) plain = [&w, m = h.plain] { (w.*m)(); };
     bool bound = true;
     switch (h.event) {

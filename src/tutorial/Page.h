@@ -119,6 +119,11 @@ public:
     void StaticText6_MouseEnter() { rules().titleEntered(Side::Elimination); }
     void StaticText6_MouseExit() { rules().titleLeft(Side::Elimination); }
 
+    // Every Continue button and every '?' marker runs the one rule of its kind.
+    void Continue_Action(const QString& button) { rules().continuePressed(button); }
+    void Marker_MouseEnter(const QString& marker) { rules().markerEntered(marker); }
+    void Marker_MouseExit(const QString& marker) { rules().markerLeft(marker); }
+
     PageRules rules() { return PageRules(*this, W::script(), s, s1); }
 };
 
@@ -140,14 +145,12 @@ const platform::Handlers<W>& Page<W>::handlers() {
         };
         const Script& script = W::script();
         if (script.showPrevious) rows.push_back({"BackButton", Event::Action, &W::BackButton_Action});
-        // Every Continue button and every '?' marker runs the one rule of its kind.
         for (const Method* method : {&script.substitution, &script.elimination})
             for (const ContinueButton& button : method->chain)
-                rows.push_back({button.name, Event::Action,
-                                [name = button.name](W& page) { page.rules().continuePressed(name); }});
+                rows.push_back({button.name, Event::Action, &W::Continue_Action});
         for (const Explanation& e : script.explanations) {
-            rows.push_back({e.marker, Event::MouseEnter, [name = e.marker](W& page) { page.rules().markerEntered(name); }});
-            rows.push_back({e.marker, Event::MouseExit, [name = e.marker](W& page) { page.rules().markerLeft(name); }});
+            rows.push_back({e.marker, Event::MouseEnter, &W::Marker_MouseEnter});
+            rows.push_back({e.marker, Event::MouseExit, &W::Marker_MouseExit});
         }
         return rows;
     }();

@@ -58,9 +58,8 @@ public:
             {"Off", Event::MouseExit, &TestWindow::Off_MouseExit},
             {"Label", Event::MouseDown, &TestWindow::Label_MouseDown},
             {"Label", Event::MouseUp, &TestWindow::Label_MouseUp},
-            // A row that runs one behaviour for the control it names.
-            {QStringLiteral("Tabled"), Event::MouseEnter,
-             [](TestWindow& w) { events << QStringLiteral("enter ") + w.label("Tabled").Text(); }},
+            // A row built from a name held as text, as a window builds rows from a table.
+            {QStringLiteral("Tabled"), Event::MouseEnter, &TestWindow::Tabled_MouseEnter},
             {"Label", Event::Open, &TestWindow::Shared_Open},
             {"Plain", Event::Open, &TestWindow::Shared_Open},
         };
@@ -104,6 +103,7 @@ public:
     }
     void Label_MouseUp(int, int) { events << QStringLiteral("up Label"); }
     void Shared_Open(const QString& control) { named << control; }
+    void Tabled_MouseEnter(const QString& control) { events << QStringLiteral("enter ") + label(control).Text(); }
 
 protected:
     void Event_Open() override { ++windowOpens; }

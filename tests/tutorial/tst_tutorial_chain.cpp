@@ -6,7 +6,6 @@
 #include "practice/Window1.h"
 #include "state/Module1.h"
 #include "support/shellfixture.h"
-#include "tutorial/Tutorial.h"
 
 #include <QTest>
 
