@@ -88,8 +88,6 @@ Opening open(const Sum& s, CoefficientTexts texts) {
     // With a coefficient of 1 the right-hand side is already the answer.
     const bool givesAnswer = o.rows.unknownTerm == o.otherLetter;
     work.LongSecondAns1 = rightHandSideText(work.EField4, givesAnswer);
-    o.SecondAns1 = givesAnswer && !exact::isWhole(work.EField4) ? exact::twoDecimalPlaces(work.EField4)
-                                                                 : plainText(work.EField4);
     work.SecondAns2 = secondAnswerText(work.EField5);
 
     // The pupil keys the first unknown in unless the constant shown already
