@@ -50,8 +50,4 @@ QString rightHandSideText(const Number& EField4, bool isFinalAnswer) {
     return fourPlacesText(EField4);
 }
 
-QString secondAnswerText(const Number& EField5) {
-    return exact::isWhole(EField5) ? plainText(EField5) : exact::twoDecimalPlaces(EField5);
-}
-
 }  // namespace guide

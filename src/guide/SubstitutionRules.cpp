@@ -88,7 +88,7 @@ Opening open(const Sum& s, CoefficientTexts texts) {
     // With a coefficient of 1 the right-hand side is already the answer.
     const bool givesAnswer = o.rows.unknownTerm == o.otherLetter;
     work.LongSecondAns1 = rightHandSideText(work.EField4, givesAnswer);
-    work.SecondAns2 = secondAnswerText(work.EField5);
+    work.SecondAns2 = exact::expectedAnswer(work.EField5);
 
     // The pupil keys the first unknown in unless the constant shown already
     // is its value (a coefficient of 1) and has at most two decimals.

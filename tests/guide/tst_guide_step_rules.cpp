@@ -106,7 +106,7 @@ void GuideStepRulesTest::rightHandSideAndSecondAnswer() {
     QFETCH(QString, LongSecondAns1);
     QFETCH(QString, SecondAns2);
     QCOMPARE(guide::rightHandSideText(n(EField4), isFinalAnswer), LongSecondAns1);
-    QCOMPARE(guide::secondAnswerText(n(EField4) / n(R)), SecondAns2);
+    QCOMPARE(exact::expectedAnswer(n(EField4) / n(R)), SecondAns2);
 }
 
 void GuideStepRulesTest::movedTerm_data() {
