@@ -53,10 +53,8 @@ RightHandSide judgeRightHandSide(const QString& typed, bool bareLabel, const Wor
     const bool isFinal = entry == numberText(work.SecondAns2);
     if (bareLabel && isFinal)
         return decimalsOf(typed) > 2 ? RightHandSide::TooManyDecimals : RightHandSide::FinalAnswer;
-    using ZeroFirst = RightHandSideRules::ZeroFirst;
-    const bool firstWasZero = work.EField3 == 0 &&
-                              ((rules.zeroFirst == ZeroFirst::ByValue && numberText(work.FirstAns1) == u"0") ||
-                               (rules.zeroFirst == ZeroFirst::ByText && work.FirstAns1 == u"0"));
+    const bool firstWasZero =
+        rules.finalAnswerWhenFirstIsZero && work.EField3 == 0 && numberText(work.FirstAns1) == u"0";
     if (firstWasZero && isFinal) return RightHandSide::FinalAnswer;
     if (entry == work.LongSecondAns1 && !bareLabel) return RightHandSide::Right;
     if (rules.plainRetry) return RightHandSide::WrongTryAgain;

@@ -30,10 +30,11 @@ Note movedTermNote(bool bareLabel, const QString& LongSecondAns1);
 
 // How the two guides differ in judging the right-hand-side row.
 struct RightHandSideRules {
-    // When the unknown found first was 0 nothing was moved, and the final
-    // answer keyed under a coefficient counts: the elimination guide reads
-    // FirstAns1 as a number, the substitution guide compares its text.
-    enum class ZeroFirst { ByValue, ByText, Never } zeroFirst = ZeroFirst::ByValue;
+    // In the elimination guide, when the unknown found first was 0 (FirstAns1
+    // read as a number) nothing was moved, and the final answer keyed under
+    // a label that still shows a coefficient counts. The substitution guide
+    // writes the bare letter there itself, so it needs no such case.
+    bool finalAnswerWhenFirstIsZero = true;
     // The substitution guide answers some wrong values plainly, where the
     // hints would not fit its sum.
     bool plainRetry = false;

@@ -161,11 +161,11 @@ void GuideStepRulesTest::rightHandSideVerdict_data() {
     QTest::addColumn<QString>("SecondAns2");
     QTest::addColumn<QString>("EField3");
     QTest::addColumn<QString>("FirstAns1");
-    QTest::addColumn<int>("zeroFirst");
+    QTest::addColumn<bool>("zeroFirst");
     QTest::addColumn<bool>("plainRetry");
     QTest::addColumn<int>("verdict");
-    using Z = guide::RightHandSideRules::ZeroFirst;
-    const int byValue = int(Z::ByValue), byText = int(Z::ByText), never = int(Z::Never);
+    // Whether a first unknown of 0 lets the final answer count under a coefficient.
+    const bool byValue = true, never = false;
     const auto v = [](RightHandSide r) { return int(r); };
     // Label 4y =: right-hand side 12, second unknown 3.
     QTest::newRow("12") << "12" << false << "12" << "3" << "-6" << "2" << byValue << false << v(RightHandSide::Right);
@@ -204,11 +204,9 @@ void GuideStepRulesTest::rightHandSideVerdict_data() {
                                                         << false << v(RightHandSide::Right);
     QTest::newRow("first 0.00 read as a number") << "2.5" << false << "10" << "2.50" << "0" << "0.00" << byValue
                                                  << false << v(RightHandSide::FinalAnswer);
-    QTest::newRow("first 0.00 compared as text") << "2.5" << false << "10" << "2.50" << "0" << "0.00" << byText
-                                                 << false << v(RightHandSide::WrongAddUp);
     QTest::newRow("no zero test") << "2.5" << false << "10" << "2.50" << "0" << "0" << never << false
                                   << v(RightHandSide::WrongAddUp);
-    QTest::newRow("plain retry") << "7" << true << "5" << "5" << "0" << "0" << byText << true
+    QTest::newRow("plain retry") << "7" << true << "5" << "5" << "0" << "0" << never << true
                                  << v(RightHandSide::WrongTryAgain);
 }
 
@@ -219,7 +217,7 @@ void GuideStepRulesTest::rightHandSideVerdict() {
     QFETCH(QString, SecondAns2);
     QFETCH(QString, EField3);
     QFETCH(QString, FirstAns1);
-    QFETCH(int, zeroFirst);
+    QFETCH(bool, zeroFirst);
     QFETCH(bool, plainRetry);
     QFETCH(int, verdict);
     guide::WorkingValues work;
@@ -228,7 +226,7 @@ void GuideStepRulesTest::rightHandSideVerdict() {
     work.EField3 = n(EField3);
     work.FirstAns1 = FirstAns1;
     guide::RightHandSideRules rules;
-    rules.zeroFirst = guide::RightHandSideRules::ZeroFirst(zeroFirst);
+    rules.finalAnswerWhenFirstIsZero = zeroFirst;
     rules.plainRetry = plainRetry;
     QCOMPARE(int(guide::judgeRightHandSide(typed, bare, work, rules)), verdict);
 }
