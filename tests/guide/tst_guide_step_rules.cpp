@@ -41,8 +41,8 @@ private slots:
     void rightHandSideVerdict();
     void divisorAndNote_data();
     void divisorAndNote();
-    void secondUnknownVerdict_data();
-    void secondUnknownVerdict();
+    void twoPlaceAnswerVerdict_data();
+    void twoPlaceAnswerVerdict();
     void handedBackAnswerTexts_data();
     void handedBackAnswerTexts();
 };
@@ -257,11 +257,11 @@ void GuideStepRulesTest::divisorAndNote() {
     QCOMPARE(int(guide::rightHandSideNote(LongSecondAns1, d)), note);
 }
 
-void GuideStepRulesTest::secondUnknownVerdict_data() {
+void GuideStepRulesTest::twoPlaceAnswerVerdict_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("SecondAns2");
     QTest::addColumn<int>("verdict");
-    using S = guide::SecondUnknown;
+    using S = guide::TwoPlaceAnswer;
     QTest::newRow("3") << "3" << "3" << int(S::Right);
     QTest::newRow("3.00") << "3.00" << "3" << int(S::Right);
     QTest::newRow("3.000") << "3.000" << "3" << int(S::TooManyDecimals);
@@ -273,11 +273,11 @@ void GuideStepRulesTest::secondUnknownVerdict_data() {
     QTest::newRow("lone separator") << "." << "0" << int(S::NoAnswer);
 }
 
-void GuideStepRulesTest::secondUnknownVerdict() {
+void GuideStepRulesTest::twoPlaceAnswerVerdict() {
     QFETCH(QString, typed);
     QFETCH(QString, SecondAns2);
     QFETCH(int, verdict);
-    QCOMPARE(int(guide::judgeSecondUnknown(typed, SecondAns2)), verdict);
+    QCOMPARE(int(guide::judgeTwoPlaceAnswer(typed, SecondAns2)), verdict);
 }
 
 void GuideStepRulesTest::handedBackAnswerTexts_data() {
