@@ -7,6 +7,9 @@
 #include <vector>
 
 class Window1;
+namespace platform {
+class Window;
+}
 
 namespace screens {
 
@@ -32,7 +35,7 @@ Window1& practiceWithSum();
 Window1& keyedInEntry();
 // Types over each named field as the pupil would: its text selected, then
 // the new one key by key.
-void typeOver(Window1& w, const std::vector<std::pair<const char*, const char*>>& entries);
+void typeOver(platform::Window& w, const std::vector<std::pair<const char*, const char*>>& entries);
 
 // Back to the state of a fresh launch: every window closed, Module1 reset,
 // the outside world scripted.
