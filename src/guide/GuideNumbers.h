@@ -36,7 +36,6 @@ struct FirstUnknown {
     QString LongAns1;   // to at most four decimals
     Number LongAns;     // the value of LongAns1, put into the other equation
     QString FirstAns1;  // as the pupil must give it: LongAns1, or two decimals when it has more
-    Number FirstAns;    // the value of FirstAns1
     bool moreThanTwoDecimals = false;
 };
 // The two decimals are taken from the four-decimal value, not from the

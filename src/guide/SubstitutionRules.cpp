@@ -65,7 +65,6 @@ Opening open(const Sum& s, CoefficientTexts texts) {
     // such, and the pupil gives it to two when it has more.
     const FirstUnknown found = firstUnknown(constant / coefficient);
     work.takeFirstUnknown(found);
-    work.FirstAns = found.LongAns;
 
     // The other equation with the value put in.
     const Number& P = fromFirst ? (o.secondFirst ? s.b2 : s.a2) : (o.secondFirst ? s.b1 : s.a1);
