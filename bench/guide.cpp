@@ -22,6 +22,12 @@ int main(int argc, char* argv[]) {
     w.field("NameField").SetText(QStringLiteral("Ada"));
     w.button("StartButton").Push();
 
+    // A pair keyed in as the current sum: coefficient, coefficient and constant of each equation.
+    const auto keyIn = [&w](const QStringList& texts) {
+        const char* fields[] = {"EditField2", "EditField3", "EditField4", "EditField5", "EditField6", "EditField7"};
+        for (int i = 0; i < 6; ++i) w.field(fields[i]).SetText(texts[i]);
+        w.button("EqButton").Push();
+    };
     std::map<int, std::pair<const char*, double>> steps;
     QElapsedTimer clock;
     const auto timed = [&](int order, const char* name, const std::function<void()>& step) {
@@ -33,10 +39,7 @@ int main(int argc, char* argv[]) {
     const int sums = 150;
     for (int k = 1; k <= sums; ++k) {
         // 2x + 3y = 2k + 6 and 4x - 5y = 4k - 10: x = k, y = 2.
-        const QString texts[] = {"2", "+3", QString::number(2 * k + 6), "4", "-5", QString::number(4 * k - 10)};
-        const char* fields[] = {"EditField2", "EditField3", "EditField4", "EditField5", "EditField6", "EditField7"};
-        for (int i = 0; i < 6; ++i) w.field(fields[i]).SetText(texts[i]);
-        w.button("EqButton").Push();
+        keyIn({"2", "+3", QString::number(2 * k + 6), "4", "-5", QString::number(4 * k - 10)});
         w.button("GuideButton").Push();
         Guide1& g = Guide1::instance();
         g.field("EditField1").SetText(QStringLiteral("2"));
@@ -69,10 +72,7 @@ int main(int argc, char* argv[]) {
     const int substituted = 45;
     for (int k = 1; k <= substituted; ++k) {
         // 3y = 7 and 2x + 5y = 20 + k: y = 2.3333, to two decimals 2.33.
-        const QString texts[] = {"0", "3", "7", "2", "+5", QString::number(20 + k)};
-        const char* fields[] = {"EditField2", "EditField3", "EditField4", "EditField5", "EditField6", "EditField7"};
-        for (int i = 0; i < 6; ++i) w.field(fields[i]).SetText(texts[i]);
-        w.button("EqButton").Push();
+        keyIn({"0", "3", "7", "2", "+5", QString::number(20 + k)});
         timed(1, "by substitution, Guide Me and the opening (Event_Open)", [&] { w.button("GuideButton").Push(); });
         Guide2& g = Guide2::instance();
         g.field("Ans1EditField").SetText(QStringLiteral("2.3333"));

@@ -1,6 +1,7 @@
 #include "guide/EntryRules.h"
 
 #include "platform/keys.h"
+#include "practice/KeyedInPair.h"
 #include "state/Exact.h"
 #include "state/Module1.h"
 
@@ -37,7 +38,7 @@ KeyVerdict entryKey(const QString& key, const QString& text, int selStart, const
 }
 
 std::optional<Tidied> withoutDoubledSign(const QString& text) {
-    if (text.size() > 1 && isSign(text.left(1)) && isSign(text.mid(1, 1))) return Tidied{text.mid(1), 1};
+    if (keyedin::hasDoubledSign(text)) return Tidied{text.mid(1), 1};
     return std::nullopt;
 }
 

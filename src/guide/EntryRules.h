@@ -32,8 +32,9 @@ struct Tidied {
     int caret = 0;
 };
 
-// Two signs in front: the first goes, so a sign typed behind the leading
-// sign takes its place; the caret stands behind it.
+// Two signs in front (the doubled sign of every number field,
+// keyedin::hasDoubledSign): the first goes, so a sign typed behind the
+// leading sign takes its place; the caret stands behind it.
 std::optional<Tidied> withoutDoubledSign(const QString& text);
 
 // The placeholder "?" that marks an empty wrong entry goes once a character

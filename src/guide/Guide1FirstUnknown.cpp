@@ -12,8 +12,6 @@ using platform::TextField;
 namespace {
 
 const QColor kGreen(0, 128, 0);
-const QString kNoAnswer = QStringLiteral("No answer? Please key in your answer.");
-const QString kTooManyDecimals = QStringLiteral("Your answer is not acceptable because it exceeds two decimal places.");
 
 }  // namespace
 
@@ -44,12 +42,11 @@ void Guide1::offerChoiceOfEquation(const char* answerLabel) {
 void Guide1::PushButton4_Action() {
     TextField& entry = field("Ans1EditField");
     const QString typed = guide::entryText(entry.Text());
-    platform::StaticText& advice = label("AdviceText");
-    advice.SetTextColor(kGreen);
+    label("AdviceText").SetTextColor(kGreen);
     const auto refuse = [&](const QString& message) { guide::refuse(*this, entry, message); };
-    if (guide::isNoAnswer(entry.Text())) return refuse(kNoAnswer);
+    if (guide::isNoAnswer(entry.Text())) return refuse(guide::noAnswerMessage());
     const bool right = typed == guide::numberText(work_.FirstAns1);
-    if (right && guide::decimalsOf(entry.Text()) > 2) return refuse(kTooManyDecimals);
+    if (right && guide::decimalsOf(entry.Text()) > 2) return refuse(guide::tooManyDecimalsMessage());
     if (right) {
         offerChoiceOfEquation("AnswerText");
         button("PushButton4").SetVisible(false);
@@ -57,30 +54,16 @@ void Guide1::PushButton4_Action() {
         takeFocusFromControls();
         return;
     }
-    if (typed == work_.LongAns1) {
-        // The value to four decimals: now to two.
-        label("Ans1StaticText2").SetVisible(true);
-        field("Ans1EditField2").SetVisible(true);
-        field("Ans1EditField2").SetFocus();
-        button("PushButton9").SetVisible(true);
-        entry.SetReadOnly(true);
-        advice.SetText(QStringLiteral("Good! Please give the answer correct to two decimal places."));
-        label("DecimalText").SetText(guide::noteText(guide::Note::TwoPlaces));
-        button("PushButton4").SetVisible(false);
-        return;
-    }
+    // The value to four decimals: now to two.
+    if (typed == work_.LongAns1) return guide::askForTwoPlaces(*this, entry, "PushButton4", "PushButton9");
     refuse(QStringLiteral("Sorry, that's wrong. Please check carefully and try again."));
 }
 
 void Guide1::PushButton9_Action() {
     TextField& entry = field("Ans1EditField2");
-    platform::StaticText& advice = label("AdviceText");
-    advice.SetTextColor(kGreen);
-    const auto refuse = [&](const QString& message) { guide::refuse(*this, entry, message); };
-    if (guide::isNoAnswer(entry.Text())) return refuse(kNoAnswer);
-    const bool right = guide::numberText(entry.Text()) == guide::numberText(work_.FirstAns1);
-    if (right && guide::decimalsOf(entry.Text()) > 2) return refuse(kTooManyDecimals);
-    if (!right) return refuse(QStringLiteral("Sorry, that's wrong. Please try again."));
+    if (!guide::checkTwoPlaceAnswer(*this, entry, work_.FirstAns1,
+                                    QStringLiteral("Sorry, that's wrong. Please try again.")))
+        return;
     offerChoiceOfEquation("AnswerText2");
     button("PushButton9").SetVisible(false);
     entry.SetReadOnly(true);

@@ -75,7 +75,7 @@ void Guide1::PopupMenu1_Change() {
 
         const bool givesAnswer = unknownTerm == other + QStringLiteral(" =");
         work_.LongSecondAns1 = guide::rightHandSideText(work_.EField4, givesAnswer);
-        work_.SecondAns2 = guide::secondAnswerText(work_.EField5);
+        work_.SecondAns2 = exact::expectedAnswer(work_.EField5);
     } else {
         label("StaticText8").SetVisible(false);
         label("StaticText5").SetText(QString());

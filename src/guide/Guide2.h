@@ -69,5 +69,4 @@ private:
 
     const int sum_ = Module1::N;
     guide::WorkingValues work_;
-    QString SecondAns1;  // the right-hand side as a text; no step reads it
 };

@@ -13,8 +13,6 @@ using platform::TextField;
 namespace {
 
 const QColor kGreen(0, 128, 0);
-const QString kNoAnswer = QStringLiteral("No answer? Please key in your answer.");
-const QString kTooManyDecimals = QStringLiteral("Your answer is not acceptable because it exceeds two decimal places.");
 const QString kCorrect =
     QStringLiteral("Correct! We substitute the value into the other equation. Please fill in the missing part.");
 
@@ -37,8 +35,8 @@ void Guide2::PushButton2_Action() {
     const bool noEntryAsked = label("Ans0Text").Visible();
     const QString expected = guide::numberText(work_.FirstAns1);
     const auto refuse = [&](const QString& message) { guide::refuse(*this, entry, message); };
-    if (guide::isNoAnswer(entry.Text()) && !noEntryAsked) return refuse(kNoAnswer);
-    if (typed == expected && guide::decimalsOf(entry.Text()) > 2) return refuse(kTooManyDecimals);
+    if (guide::isNoAnswer(entry.Text()) && !noEntryAsked) return refuse(guide::noAnswerMessage());
+    if (typed == expected && guide::decimalsOf(entry.Text()) > 2) return refuse(guide::tooManyDecimalsMessage());
 
     // Under a coefficient of 1 the constant shown is the value, so the value
     // to two decimals is right at once; otherwise the value to four decimals
@@ -60,14 +58,7 @@ void Guide2::PushButton2_Action() {
         else openSubstitution(entry);
     } else if (typed == work_.LongAns1 && label("EqcText").Text() != entry.Text()) {
         // The value to four decimals: now to two.
-        entry.SetReadOnly(true);
-        label("Ans1StaticText2").SetVisible(true);
-        field("Ans1EditField2").SetVisible(true);
-        field("Ans1EditField2").SetFocus();
-        button("PushButton3").SetVisible(true);
-        advice.SetText(QStringLiteral("Good! Please give the answer correct to two decimal places."));
-        label("DecimalText").SetText(guide::noteText(guide::Note::TwoPlaces));
-        button("PushButton2").SetVisible(false);
+        guide::askForTwoPlaces(*this, entry, "PushButton2", "PushButton3");
     } else {
         return refuse(QStringLiteral("Sorry, that's wrong. Please check carefully and try again."));
     }
@@ -76,12 +67,9 @@ void Guide2::PushButton2_Action() {
 
 void Guide2::PushButton3_Action() {
     TextField& entry = field("Ans1EditField2");
-    label("AdviceText").SetTextColor(kGreen);
-    const auto refuse = [&](const QString& message) { guide::refuse(*this, entry, message); };
-    if (guide::isNoAnswer(entry.Text())) return refuse(kNoAnswer);
-    const bool right = guide::numberText(work_.FirstAns1) == guide::numberText(entry.Text());
-    if (right && guide::decimalsOf(entry.Text()) > 2) return refuse(kTooManyDecimals);
-    if (!right) return refuse(QStringLiteral("Uh-oh, that's the wrong answer. Please try again."));
+    if (!guide::checkTwoPlaceAnswer(*this, entry, work_.FirstAns1,
+                                    QStringLiteral("Uh-oh, that's the wrong answer. Please try again.")))
+        return;
     label("AnswerText2").SetVisible(true);
     button("PushButton3").SetVisible(false);
     if (work_.EField3 == 0) {

@@ -18,7 +18,6 @@ void Guide2::Event_Open() {
     const guide::substitution::Opening o = guide::substitution::open(
         guide::sumAt(sum_), CoefficientTexts{Module1::As1, Module1::Bs1, Module1::As2, Module1::Bs2});
     work_ = o.work;
-    SecondAns1 = o.SecondAns1;
     if (o.oneDropped) label("Ans0Text").SetVisible(true);
 
     label("StaticText2").SetText(o.from);

@@ -30,7 +30,7 @@ void Guide2::PushButton7_Action() {
     // the other equation gives the answer straight away: a wrong value is
     // only told so.
     guide::RightHandSideRules rules;
-    rules.zeroFirst = guide::RightHandSideRules::ZeroFirst::Never;
+    rules.finalAnswerWhenFirstIsZero = false;
     rules.plainRetry = (work_.EField3 == 0 && work_.FirstAns1 == u"0") || eachEquationLacksOne();
     guide::checkRightHandSide(*this, work_, sum_, rules);
 }

@@ -19,13 +19,8 @@ FirstUnknown firstUnknown(const Number& value) {
     FirstUnknown found;
     found.LongAns1 = fourPlacesText(value);
     found.LongAns = exact::fromText(found.LongAns1);
-    found.FirstAns1 = found.LongAns1;
-    found.FirstAns = found.LongAns;
     found.moreThanTwoDecimals = decimalsOf(found.LongAns1) > 2;
-    if (found.moreThanTwoDecimals) {
-        found.FirstAns1 = exact::twoDecimalPlaces(found.LongAns);
-        found.FirstAns = exact::fromText(found.FirstAns1);
-    }
+    found.FirstAns1 = found.moreThanTwoDecimals ? exact::twoDecimalPlaces(found.LongAns) : found.LongAns1;
     return found;
 }
 
@@ -48,10 +43,6 @@ KnownTerm knownTerm(const Number& P, const Number& K, bool standsSecond) {
 QString rightHandSideText(const Number& EField4, bool isFinalAnswer) {
     if (isFinalAnswer && !exact::isWhole(EField4)) return plainText(EField4);
     return fourPlacesText(EField4);
-}
-
-QString secondAnswerText(const Number& EField5) {
-    return exact::isWhole(EField5) ? plainText(EField5) : exact::twoDecimalPlaces(EField5);
 }
 
 }  // namespace guide

@@ -2,7 +2,8 @@
 // The numbers of a guided solution, worked out exactly and cut only where the
 // method cuts them. Both guides read the current sum through here and share
 // the cuts: the first unknown to four and then two decimals, the known term
-// put into the other equation, the right-hand side and the second unknown.
+// put into the other equation and the right-hand side. The second unknown is
+// expected as every answer is (exact::expectedAnswer).
 //
 // The sum's coefficients and constants are decimals; in binary 1 - 0.35 is
 // 0.6499..., whose half would be cut to 0.32 where the method gives 0.33.
@@ -35,7 +36,6 @@ struct FirstUnknown {
     QString LongAns1;   // to at most four decimals
     Number LongAns;     // the value of LongAns1, put into the other equation
     QString FirstAns1;  // as the pupil must give it: LongAns1, or two decimals when it has more
-    Number FirstAns;    // the value of FirstAns1
     bool moreThanTwoDecimals = false;
 };
 // The two decimals are taken from the four-decimal value, not from the
@@ -58,9 +58,5 @@ KnownTerm knownTerm(const Number& P, const Number& K, bool standsSecond);
 // or in full when it is not whole and already the second unknown (its
 // coefficient is 1, `isFinalAnswer`).
 QString rightHandSideText(const Number& EField4, bool isFinalAnswer);
-
-// The second unknown as the pupil must give it: its text when whole, else
-// exactly two decimals.
-QString secondAnswerText(const Number& EField5);
 
 }  // namespace guide

@@ -9,7 +9,6 @@ namespace guide {
 namespace {
 
 const QColor kGreen(0, 128, 0), kRed(255, 0, 0);
-const QString kNoAnswer = QStringLiteral("No answer? Please key in your answer.");
 
 void writeNote(platform::Window& guide, Note note) {
     if (note != Note::Unchanged) guide.label("DecimalText2").SetText(noteText(note));
@@ -24,11 +23,35 @@ void refuse(platform::Window& guide, platform::TextField& entry, const QString& 
     entry.SetFocus();
 }
 
+void askForTwoPlaces(platform::Window& guide, platform::TextField& entry, const char* button,
+                     const char* retryButton) {
+    guide.label("Ans1StaticText2").SetVisible(true);
+    guide.field("Ans1EditField2").SetVisible(true);
+    guide.field("Ans1EditField2").SetFocus();
+    guide.button(QString::fromLatin1(retryButton)).SetVisible(true);
+    entry.SetReadOnly(true);
+    guide.label("AdviceText").SetText(QStringLiteral("Good! Please give the answer correct to two decimal places."));
+    guide.label("DecimalText").SetText(noteText(Note::TwoPlaces));
+    guide.button(QString::fromLatin1(button)).SetVisible(false);
+}
+
+bool checkTwoPlaceAnswer(platform::Window& guide, platform::TextField& entry, const QString& expected,
+                         const QString& wrong) {
+    guide.label("AdviceText").SetTextColor(kGreen);
+    switch (judgeTwoPlaceAnswer(entry.Text(), expected)) {
+    case TwoPlaceAnswer::NoAnswer: refuse(guide, entry, noAnswerMessage()); return false;
+    case TwoPlaceAnswer::TooManyDecimals: refuse(guide, entry, tooManyDecimalsMessage()); return false;
+    case TwoPlaceAnswer::Wrong: refuse(guide, entry, wrong); return false;
+    case TwoPlaceAnswer::Right: break;
+    }
+    return true;
+}
+
 void checkMovedTerm(platform::Window& guide, WorkingValues& work, int sum) {
     platform::TextField& entry = guide.field("EditField3");
     guide.label("AdviceText").SetTextColor(kGreen);
     work.SEField = expectedMovedTerm(work.BbsA, work.EField3, entry.Text());
-    if (isNoAnswer(entry.Text())) return refuse(guide, entry, kNoAnswer);
+    if (isNoAnswer(entry.Text())) return refuse(guide, entry, noAnswerMessage());
     if (entryText(entry.Text()) != work.SEField)
         return refuse(guide, entry,
                       QStringLiteral("Sorry, wrong answer. Please check and be sure to include the correct sign."));
@@ -81,17 +104,10 @@ void checkRightHandSide(platform::Window& guide, const WorkingValues& work, int 
 
 void checkSecondUnknown(platform::Window& guide, const WorkingValues& work, const QString& praise) {
     platform::TextField& entry = guide.field("EditField5");
-    guide.label("AdviceText").SetTextColor(kGreen);
-    switch (judgeSecondUnknown(entry.Text(), work.SecondAns2)) {
-    case SecondUnknown::NoAnswer: return refuse(guide, entry, kNoAnswer);
-    case SecondUnknown::TooManyDecimals:
-        return refuse(guide, entry,
-                      QStringLiteral("Your answer is not acceptable because it exceeds two decimal places."));
-    case SecondUnknown::Wrong:
-        return refuse(guide, entry,
-                      QStringLiteral("Oh no! You've got it wrong. Please check. Hint: Divide each side by a number."));
-    case SecondUnknown::Right: break;
-    }
+    if (!checkTwoPlaceAnswer(
+            guide, entry, work.SecondAns2,
+            QStringLiteral("Oh no! You've got it wrong. Please check. Hint: Divide each side by a number.")))
+        return;
     guide.label("AdviceText").SetText(praise);
     guide.label("StaticText13").SetVisible(true);
     guide.button("PushButton8").SetVisible(false);

@@ -18,6 +18,18 @@ namespace guide {
 // focused again. Every check of both guides answers a wrong entry so.
 void refuse(platform::Window& guide, platform::TextField& entry, const QString& message);
 
+// The unknown found first, given to four decimals where it has more: its
+// field `entry` is locked, its OK `button` hidden, and the row below asks for
+// it to two decimals (Ans1StaticText2, Ans1EditField2 and its OK `retryButton`).
+void askForTwoPlaces(platform::Window& guide, platform::TextField& entry, const char* button,
+                     const char* retryButton);
+
+// An answer given to two decimals in `entry`: the second unknown, or the
+// unknown found first given again. True when it is right; otherwise it is
+// refused, a wrong value with the guide's message `wrong`.
+bool checkTwoPlaceAnswer(platform::Window& guide, platform::TextField& entry, const QString& expected,
+                         const QString& wrong);
+
 // The moved term keyed into EditField3 (the action of PushButton6). A right
 // term completes the right-hand side in StaticText15 and opens the
 // right-hand-side row, with a note on decimals where one is needed.

@@ -4,6 +4,12 @@
 
 namespace guide {
 
+QString noAnswerMessage() { return QStringLiteral("No answer? Please key in your answer."); }
+
+QString tooManyDecimalsMessage() {
+    return QStringLiteral("Your answer is not acceptable because it exceeds two decimal places.");
+}
+
 bool isBare(const QString& label, const QString& v1, const QString& v2) {
     return label == v1 + QStringLiteral(" =") || label == v2 + QStringLiteral(" =");
 }
@@ -53,10 +59,8 @@ RightHandSide judgeRightHandSide(const QString& typed, bool bareLabel, const Wor
     const bool isFinal = entry == numberText(work.SecondAns2);
     if (bareLabel && isFinal)
         return decimalsOf(typed) > 2 ? RightHandSide::TooManyDecimals : RightHandSide::FinalAnswer;
-    using ZeroFirst = RightHandSideRules::ZeroFirst;
-    const bool firstWasZero = work.EField3 == 0 &&
-                              ((rules.zeroFirst == ZeroFirst::ByValue && numberText(work.FirstAns1) == u"0") ||
-                               (rules.zeroFirst == ZeroFirst::ByText && work.FirstAns1 == u"0"));
+    const bool firstWasZero =
+        rules.finalAnswerWhenFirstIsZero && work.EField3 == 0 && numberText(work.FirstAns1) == u"0";
     if (firstWasZero && isFinal) return RightHandSide::FinalAnswer;
     if (entry == work.LongSecondAns1 && !bareLabel) return RightHandSide::Right;
     if (rules.plainRetry) return RightHandSide::WrongTryAgain;
@@ -68,9 +72,8 @@ RightHandSide judgeRightHandSide(const QString& typed, bool bareLabel, const Wor
 
 QString messageOf(RightHandSide verdict) {
     switch (verdict) {
-    case RightHandSide::NoAnswer: return QStringLiteral("No answer? Please key in your answer.");
-    case RightHandSide::TooManyDecimals:
-        return QStringLiteral("Your answer is not acceptable because it exceeds two decimal places.");
+    case RightHandSide::NoAnswer: return noAnswerMessage();
+    case RightHandSide::TooManyDecimals: return tooManyDecimalsMessage();
     case RightHandSide::FinalAnswer:
         return QStringLiteral("Excellent! That's the final answer. Click 'Done' to proceed.");
     case RightHandSide::Right: return QStringLiteral("Right! Now find the final answer and enter its value.");
@@ -100,10 +103,10 @@ Note rightHandSideNote(const QString& LongSecondAns1, const Number& divisor) {
     return exact::isWhole(exact::fromText(LongSecondAns1) / divisor) ? Note::Empty : Note::TwoPlaces;
 }
 
-SecondUnknown judgeSecondUnknown(const QString& typed, const QString& SecondAns2) {
-    if (isNoAnswer(typed)) return SecondUnknown::NoAnswer;
-    if (numberText(typed) != numberText(SecondAns2)) return SecondUnknown::Wrong;
-    return decimalsOf(typed) > 2 ? SecondUnknown::TooManyDecimals : SecondUnknown::Right;
+TwoPlaceAnswer judgeTwoPlaceAnswer(const QString& typed, const QString& expected) {
+    if (isNoAnswer(typed)) return TwoPlaceAnswer::NoAnswer;
+    if (numberText(typed) != numberText(expected)) return TwoPlaceAnswer::Wrong;
+    return decimalsOf(typed) > 2 ? TwoPlaceAnswer::TooManyDecimals : TwoPlaceAnswer::Right;
 }
 
 }  // namespace guide

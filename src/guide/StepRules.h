@@ -7,6 +7,11 @@
 
 namespace guide {
 
+// What every check of both guides says to an entry with no digit, and to
+// the right value typed with more than two decimals.
+QString noAnswerMessage();
+QString tooManyDecimalsMessage();
+
 // A row label that is the bare letter of an unknown and " =" (its
 // coefficient is 1): the value keyed beside it is a final answer.
 bool isBare(const QString& label, const QString& v1, const QString& v2);
@@ -30,10 +35,11 @@ Note movedTermNote(bool bareLabel, const QString& LongSecondAns1);
 
 // How the two guides differ in judging the right-hand-side row.
 struct RightHandSideRules {
-    // When the unknown found first was 0 nothing was moved, and the final
-    // answer keyed under a coefficient counts: the elimination guide reads
-    // FirstAns1 as a number, the substitution guide compares its text.
-    enum class ZeroFirst { ByValue, ByText, Never } zeroFirst = ZeroFirst::ByValue;
+    // In the elimination guide, when the unknown found first was 0 (FirstAns1
+    // read as a number) nothing was moved, and the final answer keyed under
+    // a label that still shows a coefficient counts. The substitution guide
+    // writes the bare letter there itself, so it needs no such case.
+    bool finalAnswerWhenFirstIsZero = true;
     // The substitution guide answers some wrong values plainly, where the
     // hints would not fit its sum.
     bool plainRetry = false;
@@ -60,9 +66,12 @@ Number divisorOf(const QString& label, const QString& v1, const QString& v2);
 // does not come out whole, else none.
 Note rightHandSideNote(const QString& LongSecondAns1, const Number& divisor);
 
-// --- the second unknown -------------------------------------------------------------------
+// --- an answer given to two decimals ----------------------------------------------------------
 
-enum class SecondUnknown { NoAnswer, TooManyDecimals, Right, Wrong };
-SecondUnknown judgeSecondUnknown(const QString& typed, const QString& SecondAns2);
+// The second unknown, and the unknown found first given again to two
+// decimals: right when it reads as the expected value, but not when more
+// than two decimals are typed.
+enum class TwoPlaceAnswer { NoAnswer, TooManyDecimals, Right, Wrong };
+TwoPlaceAnswer judgeTwoPlaceAnswer(const QString& typed, const QString& expected);
 
 }  // namespace guide

@@ -65,7 +65,6 @@ Opening open(const Sum& s, CoefficientTexts texts) {
     // such, and the pupil gives it to two when it has more.
     const FirstUnknown found = firstUnknown(constant / coefficient);
     work.takeFirstUnknown(found);
-    work.FirstAns = found.LongAns;
 
     // The other equation with the value put in.
     const Number& P = fromFirst ? (o.secondFirst ? s.b2 : s.a2) : (o.secondFirst ? s.b1 : s.a1);
@@ -88,9 +87,7 @@ Opening open(const Sum& s, CoefficientTexts texts) {
     // With a coefficient of 1 the right-hand side is already the answer.
     const bool givesAnswer = o.rows.unknownTerm == o.otherLetter;
     work.LongSecondAns1 = rightHandSideText(work.EField4, givesAnswer);
-    o.SecondAns1 = givesAnswer && !exact::isWhole(work.EField4) ? exact::twoDecimalPlaces(work.EField4)
-                                                                 : plainText(work.EField4);
-    work.SecondAns2 = secondAnswerText(work.EField5);
+    work.SecondAns2 = exact::expectedAnswer(work.EField5);
 
     // The pupil keys the first unknown in unless the constant shown already
     // is its value (a coefficient of 1) and has at most two decimals.

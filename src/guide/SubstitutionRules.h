@@ -70,7 +70,6 @@ struct Opening {
     QString rightSide;      // the constant and " ..." until the term is moved
 
     WorkingValues work;
-    QString SecondAns1;  // the right-hand side's text; two decimals once it is the answer and not whole
 };
 
 Opening open(const Sum& sum, CoefficientTexts texts);

@@ -9,7 +9,6 @@ namespace guide {
 
 struct WorkingValues {
     // the unknown found first
-    Number FirstAns;
     QString FirstAns1;
     Number LongAns;
     QString LongAns1;
@@ -24,7 +23,6 @@ struct WorkingValues {
     QString SEField;         // the expected moved term, rebuilt at every check
 
     void takeFirstUnknown(const FirstUnknown& found) {
-        FirstAns = found.FirstAns;
         FirstAns1 = found.FirstAns1;
         LongAns = found.LongAns;
         LongAns1 = found.LongAns1;

@@ -12,6 +12,16 @@
 
 namespace guidepupil {
 
+// Texts the guides show, as the tests expect them.
+inline const QString kDash(QChar(0x2013));  // the minus of an equation on screen
+inline const QString kTwoPlaces =
+    QStringLiteral("Note: If the answer exceeds 2 decimal places, give your answer correct to 2 decimal places.");
+inline const QString kFourPlaces =
+    QStringLiteral("Note: If the answer exceeds 4 decimal places, give your answer to 4 decimal places.");
+inline const QString kNoAnswer = QStringLiteral("No answer? Please key in your answer.");
+inline const QString kRightSide = QStringLiteral("Right! Now find the final answer and enter its value.");
+inline const QString kFinal = QStringLiteral("Excellent! That's the final answer. Click 'Done' to proceed.");
+
 // The practice window with a keyed-in pair as the current sum, waiting for
 // its answers: the coefficient, coefficient and constant of each equation,
 // in the letters v1 and v2.
@@ -51,14 +61,11 @@ inline Guide2& substitutionOn(const QStringList& pair, const QString& v1 = QStri
     return guideMe<Guide2>(sumOf(pair, v1, v2));
 }
 
-// Types over a field's text key by key, as the pupil would; an empty text
-// erases it.
+// Types over a field's text key by key, as the pupil would, in the guide's
+// window made active; an empty text erases it.
 inline void typeOver(platform::TextField& field, const QString& text) {
     field.activateWindow();
-    field.SetFocus();
-    field.selectAll();
-    if (text.isEmpty()) QTest::keyClick(&field, Qt::Key_Backspace);
-    for (const QChar c : text) QTest::keyClick(&field, c.toLatin1());
+    practice::typeOver(field, text);
 }
 
 inline void click(platform::Window& g, const char* button) {
@@ -84,6 +91,14 @@ inline void entry(platform::Window& g, const char* field, const char* button, co
 inline void chooseEquation(Guide1& g, int equation) { g.popup("PopupMenu1").SetListIndex(equation); }
 
 inline QString advice(const platform::Window& g) { return g.label("AdviceText").Text(); }
+
+// The names of the controls on view, in the order they were made.
+inline QStringList shownControls(const platform::Window& g) {
+    QStringList shown;
+    for (platform::Control* c : g.controls_in_order())
+        if (c->Visible()) shown << c->name();
+    return shown;
+}
 
 // A closed guide is deleted once the event loop comes round.
 inline void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -16,19 +16,6 @@
 
 using namespace guidepupil;
 
-namespace {
-
-const QString kDash(QChar(0x2013));
-
-QStringList shownControls(Guide1& g) {
-    QStringList shown;
-    for (platform::Control* c : g.controls_in_order())
-        if (c->Visible()) shown << c->name();
-    return shown;
-}
-
-}  // namespace
-
 class Guide1OpeningTest : public QObject {
     Q_OBJECT
 

@@ -18,14 +18,7 @@ using namespace guidepupil;
 
 namespace {
 
-const QString kTwoPlaces =
-    QStringLiteral("Note: If the answer exceeds 2 decimal places, give your answer correct to 2 decimal places.");
-const QString kFourPlaces =
-    QStringLiteral("Note: If the answer exceeds 4 decimal places, give your answer to 4 decimal places.");
 const QString kChoose = QStringLiteral("Correct! Now select the equation for working out the next answer.");
-const QString kRightSide = QStringLiteral("Right! Now find the final answer and enter its value.");
-const QString kFinal = QStringLiteral("Excellent! That's the final answer. Click 'Done' to proceed.");
-const QString kNoAnswer = QStringLiteral("No answer? Please key in your answer.");
 
 // One sum worked to its end. A route without a moved term goes straight to
 // the final answer; one without a last entry finishes in the right-hand-side row.

@@ -302,8 +302,7 @@ void Guide1StepsTest::noteWhenTheFirstUnknownHasMoreThanTwoDecimals() {
     QCOMPARE(g.button("PushButton3").Caption(), QStringLiteral("Add"));
     combined(g, "101", "152");
     QCOMPARE(advice(g), QStringLiteral("Excellent! Divide each side by 101 to get the value of x."));
-    QCOMPARE(g.label("DecimalText").Text(),
-             QStringLiteral("Note: If the answer exceeds 4 decimal places, give your answer to 4 decimal places."));
+    QCOMPARE(g.label("DecimalText").Text(), kFourPlaces);
 }
 
 void Guide1StepsTest::placeholdersStayUntilTyped() {

@@ -18,19 +18,6 @@ using namespace guidepupil;
 
 namespace {
 
-const QString kDash(QChar(0x2013));
-const QString kTwoPlaces =
-    QStringLiteral("Note: If the answer exceeds 2 decimal places, give your answer correct to 2 decimal places.");
-const QString kFourPlaces =
-    QStringLiteral("Note: If the answer exceeds 4 decimal places, give your answer to 4 decimal places.");
-
-QStringList shownControls(const Guide2& g) {
-    QStringList shown;
-    for (platform::Control* c : g.controls_in_order())
-        if (c->Visible()) shown << c->name();
-    return shown;
-}
-
 const QStringList kDesignedShown = {"StaticText1", "AdviceText", "PushButton1", "Equ1",  "Equ2",
                                     "StaticText3", "StaticText2", "StaticText4", "EqcText", "PushButton2"};
 

@@ -16,10 +16,6 @@ using platform::TextField;
 namespace {
 
 const QColor kGreen(0, 128, 0), kRed(255, 0, 0);
-const QString kTwoPlaces =
-    QStringLiteral("Note: If the answer exceeds 2 decimal places, give your answer correct to 2 decimal places.");
-const QString kFourPlaces =
-    QStringLiteral("Note: If the answer exceeds 4 decimal places, give your answer to 4 decimal places.");
 const QString kCorrect =
     QStringLiteral("Correct! We substitute the value into the other equation. Please fill in the missing part.");
 const QString kNext =
@@ -27,10 +23,7 @@ const QString kNext =
 const QString kFinalNow = QStringLiteral("Good. Now key in the final answer.");
 const QString kFromOther = QStringLiteral("Right! We calculate the second answer from the other equation.");
 const QString kTwoDecimalsPlease = QStringLiteral("Good! Please give the answer correct to two decimal places.");
-const QString kRightSide = QStringLiteral("Right! Now find the final answer and enter its value.");
-const QString kFinal = QStringLiteral("Excellent! That's the final answer. Click 'Done' to proceed.");
 const QString kLastRight = QStringLiteral("Yes! That's the correct answer. Click 'Done' to proceed.");
-const QString kNoAnswer = QStringLiteral("No answer? Please key in your answer.");
 const QString kTooMany = QStringLiteral("Your answer is not acceptable because it exceeds two decimal places.");
 const QString kMoved = QStringLiteral("Good. Next calculate the value of the right-hand side of the equation.");
 const QString kSign = QStringLiteral("Sorry, wrong answer. Please check and be sure to include the correct sign.");

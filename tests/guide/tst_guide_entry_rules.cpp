@@ -195,7 +195,6 @@ void GuideEntryRulesTest::firstUnknown() {
     QCOMPARE(found.FirstAns1, firstText);
     QCOMPARE(found.moreThanTwoDecimals, note);
     QCOMPARE(found.LongAns, exact::fromText(longText));
-    QCOMPARE(found.FirstAns, exact::fromText(firstText));
 }
 
 QTEST_MAIN(GuideEntryRulesTest)

@@ -266,7 +266,7 @@ void GuideFieldsTest::returnInTheMovedTermFieldAlwaysPushes() {
     TextField& moved = fieldOfGuide(field, QString(), 0, 0);
     moved.SetReadOnly(true);
     QTest::keyClick(&moved, Qt::Key_Return);
-    QCOMPARE(advice(openGuide()), QStringLiteral("No answer? Please key in your answer."));
+    QCOMPARE(advice(openGuide()), kNoAnswer);
 }
 
 // Return in an open row of the substitution guide judges it (an empty entry
@@ -294,7 +294,7 @@ void GuideFieldsTest::returnPushesTheSubstitutionRows() {
     TextField& f = prepared(g, field, "", 0, 0);
     QTest::keyClick(&f, Qt::Key_Return);
     QCOMPARE(pushes, 1);
-    QCOMPARE(advice(g), QStringLiteral("No answer? Please key in your answer."));
+    QCOMPARE(advice(g), kNoAnswer);
     QVERIFY(f.Text().isEmpty());
 }
 

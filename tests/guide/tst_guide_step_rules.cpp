@@ -41,8 +41,8 @@ private slots:
     void rightHandSideVerdict();
     void divisorAndNote_data();
     void divisorAndNote();
-    void secondUnknownVerdict_data();
-    void secondUnknownVerdict();
+    void twoPlaceAnswerVerdict_data();
+    void twoPlaceAnswerVerdict();
     void handedBackAnswerTexts_data();
     void handedBackAnswerTexts();
 };
@@ -106,7 +106,7 @@ void GuideStepRulesTest::rightHandSideAndSecondAnswer() {
     QFETCH(QString, LongSecondAns1);
     QFETCH(QString, SecondAns2);
     QCOMPARE(guide::rightHandSideText(n(EField4), isFinalAnswer), LongSecondAns1);
-    QCOMPARE(guide::secondAnswerText(n(EField4) / n(R)), SecondAns2);
+    QCOMPARE(exact::expectedAnswer(n(EField4) / n(R)), SecondAns2);
 }
 
 void GuideStepRulesTest::movedTerm_data() {
@@ -161,11 +161,11 @@ void GuideStepRulesTest::rightHandSideVerdict_data() {
     QTest::addColumn<QString>("SecondAns2");
     QTest::addColumn<QString>("EField3");
     QTest::addColumn<QString>("FirstAns1");
-    QTest::addColumn<int>("zeroFirst");
+    QTest::addColumn<bool>("zeroFirst");
     QTest::addColumn<bool>("plainRetry");
     QTest::addColumn<int>("verdict");
-    using Z = guide::RightHandSideRules::ZeroFirst;
-    const int byValue = int(Z::ByValue), byText = int(Z::ByText), never = int(Z::Never);
+    // Whether a first unknown of 0 lets the final answer count under a coefficient.
+    const bool byValue = true, never = false;
     const auto v = [](RightHandSide r) { return int(r); };
     // Label 4y =: right-hand side 12, second unknown 3.
     QTest::newRow("12") << "12" << false << "12" << "3" << "-6" << "2" << byValue << false << v(RightHandSide::Right);
@@ -204,11 +204,9 @@ void GuideStepRulesTest::rightHandSideVerdict_data() {
                                                         << false << v(RightHandSide::Right);
     QTest::newRow("first 0.00 read as a number") << "2.5" << false << "10" << "2.50" << "0" << "0.00" << byValue
                                                  << false << v(RightHandSide::FinalAnswer);
-    QTest::newRow("first 0.00 compared as text") << "2.5" << false << "10" << "2.50" << "0" << "0.00" << byText
-                                                 << false << v(RightHandSide::WrongAddUp);
     QTest::newRow("no zero test") << "2.5" << false << "10" << "2.50" << "0" << "0" << never << false
                                   << v(RightHandSide::WrongAddUp);
-    QTest::newRow("plain retry") << "7" << true << "5" << "5" << "0" << "0" << byText << true
+    QTest::newRow("plain retry") << "7" << true << "5" << "5" << "0" << "0" << never << true
                                  << v(RightHandSide::WrongTryAgain);
 }
 
@@ -219,7 +217,7 @@ void GuideStepRulesTest::rightHandSideVerdict() {
     QFETCH(QString, SecondAns2);
     QFETCH(QString, EField3);
     QFETCH(QString, FirstAns1);
-    QFETCH(int, zeroFirst);
+    QFETCH(bool, zeroFirst);
     QFETCH(bool, plainRetry);
     QFETCH(int, verdict);
     guide::WorkingValues work;
@@ -228,7 +226,7 @@ void GuideStepRulesTest::rightHandSideVerdict() {
     work.EField3 = n(EField3);
     work.FirstAns1 = FirstAns1;
     guide::RightHandSideRules rules;
-    rules.zeroFirst = guide::RightHandSideRules::ZeroFirst(zeroFirst);
+    rules.finalAnswerWhenFirstIsZero = zeroFirst;
     rules.plainRetry = plainRetry;
     QCOMPARE(int(guide::judgeRightHandSide(typed, bare, work, rules)), verdict);
 }
@@ -259,11 +257,11 @@ void GuideStepRulesTest::divisorAndNote() {
     QCOMPARE(int(guide::rightHandSideNote(LongSecondAns1, d)), note);
 }
 
-void GuideStepRulesTest::secondUnknownVerdict_data() {
+void GuideStepRulesTest::twoPlaceAnswerVerdict_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("SecondAns2");
     QTest::addColumn<int>("verdict");
-    using S = guide::SecondUnknown;
+    using S = guide::TwoPlaceAnswer;
     QTest::newRow("3") << "3" << "3" << int(S::Right);
     QTest::newRow("3.00") << "3.00" << "3" << int(S::Right);
     QTest::newRow("3.000") << "3.000" << "3" << int(S::TooManyDecimals);
@@ -275,11 +273,11 @@ void GuideStepRulesTest::secondUnknownVerdict_data() {
     QTest::newRow("lone separator") << "." << "0" << int(S::NoAnswer);
 }
 
-void GuideStepRulesTest::secondUnknownVerdict() {
+void GuideStepRulesTest::twoPlaceAnswerVerdict() {
     QFETCH(QString, typed);
     QFETCH(QString, SecondAns2);
     QFETCH(int, verdict);
-    QCOMPARE(int(guide::judgeSecondUnknown(typed, SecondAns2)), verdict);
+    QCOMPARE(int(guide::judgeTwoPlaceAnswer(typed, SecondAns2)), verdict);
 }
 
 void GuideStepRulesTest::handedBackAnswerTexts_data() {

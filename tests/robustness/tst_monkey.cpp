@@ -353,15 +353,12 @@ struct Monkey {
         else if (Window1* entry = kind < 56 ? pairEntry() : nullptr) done = keyInZeroPair(entry);
         else done = typeKey();
         // Which guide's "Done" was pressed, and the sum it was opened on.
-        int guideSum = -1;
-        bool bySubstitution = false;
-        if (done == QStringLiteral("click Guide1 PushButton1")) guideSum = eliminationSum;
-        if (done == QStringLiteral("click Guide2 PushButton1") ||
-            (done == QStringLiteral("guide PushButton1") && !eliminationShown)) {
-            guideSum = substitutionSum;
-            bySubstitution = true;
-        }
-        if (done == QStringLiteral("guide PushButton1") && eliminationShown) guideSum = eliminationSum;
+        const bool workedDone = done == QStringLiteral("guide PushButton1");
+        const bool byElimination =
+            done == QStringLiteral("click Guide1 PushButton1") || (workedDone && eliminationShown);
+        const bool bySubstitution =
+            done == QStringLiteral("click Guide2 PushButton1") || (workedDone && !eliminationShown);
+        const int guideSum = byElimination ? eliminationSum : bySubstitution ? substitutionSum : -1;
         const bool handBack = guideSum >= 0;
         if (handBack && markedNow != 0) {
             ++handedBack;

@@ -46,16 +46,12 @@ void answerWrong(Window1& w) { answer(w, QStringLiteral("99"), QStringLiteral("9
 
 void setSeconds(double seconds) { ticks = qint64(seconds * 60); }
 
-namespace {
-
 void typeOver(platform::TextField& field, const QString& text) {
     field.SetFocus();
     field.selectAll();
     if (text.isEmpty()) QTest::keyClick(&field, Qt::Key_Backspace);
     for (const QChar c : text) QTest::keyClick(&field, c.toLatin1());
 }
-
-}  // namespace
 
 void keyInPair(Window1& w, const QStringList& numbers) {
     const char* names[] = {"EditField2", "EditField3", "EditField4", "EditField5", "EditField6", "EditField7"};

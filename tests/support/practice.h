@@ -17,6 +17,10 @@ void chooseType(Window1& w, int level);
 // Types into a field key by key, as the pupil would.
 void type(platform::TextField& field, const QString& text);
 
+// Types over a field's text key by key: the text selected, then typed over;
+// an empty text is erased with Backspace.
+void typeOver(platform::TextField& field, const QString& text);
+
 // Chooses the type, types the name and pushes "Practise Now".
 void startPractice(Window1& w, int level, const QString& name = QStringLiteral("Ada"));
 

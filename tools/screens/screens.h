@@ -9,6 +9,9 @@
 
 class Window1;
 class Window2;
+namespace platform {
+class Window;
+}
 
 namespace screens {
 
@@ -37,7 +40,7 @@ Window1& keyedInEntry();
 Window2& twoPlayersAtEntry();
 // Types over each named field as the pupil would: its text selected, then
 // the new one key by key.
-void typeOver(Window1& w, const std::vector<std::pair<const char*, const char*>>& entries);
+void typeOver(platform::Window& w, const std::vector<std::pair<const char*, const char*>>& entries);
 
 // Back to the state of a fresh launch: every window closed, Module1 reset,
 // the outside world scripted.

@@ -53,7 +53,7 @@ Window1& keyedInEntry() {
     return w;
 }
 
-void typeOver(Window1& w, const std::vector<std::pair<const char*, const char*>>& entries) {
+void typeOver(platform::Window& w, const std::vector<std::pair<const char*, const char*>>& entries) {
     for (const auto& [name, text] : entries) {
         platform::TextField& field = w.field(name);
         field.SetFocus();

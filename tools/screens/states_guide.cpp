@@ -31,18 +31,19 @@ G& guideOn(const std::array<const char*, 6>& pair) {
 Guide1& guideOnSum() { return guideOn<Guide1>({"2", "3", "12", "4", "-5", "2"}); }
 Guide2& substitutionOnSum() { return guideOn<Guide2>({"0", "3", "7", "2", "5", "20"}); }
 
-void typeInto(platform::Window& g, const char* field, const char* text) {
-    platform::TextField& f = g.field(field);
-    f.SetFocus();
-    f.selectAll();
-    QTest::keyClicks(&f, QString::fromLatin1(text));
-}
-
 // Step 1 done with the factor 2 for equation (1): subtract.
 Guide1& afterFactors() {
     Guide1& g = guideOnSum();
-    typeInto(g, "EditField1", "2");
+    typeOver(g, {{"EditField1", "2"}});
     g.button("PushButton2").Push();
+    return g;
+}
+
+// Step 2 done: 11y = 22, so y = 2 is asked for.
+Guide1& afterCombined() {
+    Guide1& g = afterFactors();
+    typeOver(g, {{"EditFieldy", "11"}, {"EditFieldc", "22"}});
+    g.button("PushButton3").Push();
     return g;
 }
 
@@ -52,34 +53,24 @@ const Registrar guideStates({
      [] {
          // The constant left empty, the coefficient wrong: both red, "?" in the empty one.
          Guide1& g = afterFactors();
-         typeInto(g, "EditFieldy", "12");
+         typeOver(g, {{"EditFieldy", "12"}});
          g.button("PushButton3").Push();
          return static_cast<QWidget*>(&g);
      }},
-    {QStringLiteral("guide1-step2"),
-     [] {
-         Guide1& g = afterFactors();
-         typeInto(g, "EditFieldy", "11");
-         typeInto(g, "EditFieldc", "22");
-         g.button("PushButton3").Push();
-         return static_cast<QWidget*>(&g);
-     }},
+    {QStringLiteral("guide1-step2"), [] { return static_cast<QWidget*>(&afterCombined()); }},
     {QStringLiteral("guide1-finished"),
      [] {
          // y = 2 put into Eq (1), the term moved, the right-hand side and x keyed in.
-         Guide1& g = afterFactors();
-         typeInto(g, "EditFieldy", "11");
-         typeInto(g, "EditFieldc", "22");
-         g.button("PushButton3").Push();
-         typeInto(g, "Ans1EditField", "2");
+         Guide1& g = afterCombined();
+         typeOver(g, {{"Ans1EditField", "2"}});
          g.button("PushButton4").Push();
          g.popup("PopupMenu1").SetListIndex(1);
          g.button("PushButton5").Push();
-         typeInto(g, "EditField3", "-6");
+         typeOver(g, {{"EditField3", "-6"}});
          g.button("PushButton6").Push();
-         typeInto(g, "EditField4", "6");
+         typeOver(g, {{"EditField4", "6"}});
          g.button("PushButton7").Push();
-         typeInto(g, "EditField5", "3");
+         typeOver(g, {{"EditField5", "3"}});
          g.button("PushButton8").Push();
          return static_cast<QWidget*>(&g);
      }},
@@ -90,7 +81,7 @@ const Registrar guideStates({
      [] {
          // y = 2.3333 given to four decimals: now to two.
          Guide2& g = substitutionOnSum();
-         typeInto(g, "Ans1EditField", "2.3333");
+         typeOver(g, {{"Ans1EditField", "2.3333"}});
          g.button("PushButton2").Push();
          return static_cast<QWidget*>(&g);
      }},
@@ -98,15 +89,15 @@ const Registrar guideStates({
      [] {
          // y = 2.33 put into Eq (2) as 2.3333, the term moved, the right-hand side and x keyed in.
          Guide2& g = substitutionOnSum();
-         typeInto(g, "Ans1EditField", "2.3333");
+         typeOver(g, {{"Ans1EditField", "2.3333"}});
          g.button("PushButton2").Push();
-         typeInto(g, "Ans1EditField2", "2.33");
+         typeOver(g, {{"Ans1EditField2", "2.33"}});
          g.button("PushButton3").Push();
-         typeInto(g, "EditField3", "-11.6665");
+         typeOver(g, {{"EditField3", "-11.6665"}});
          g.button("PushButton6").Push();
-         typeInto(g, "EditField4", "8.3335");
+         typeOver(g, {{"EditField4", "8.3335"}});
          g.button("PushButton7").Push();
-         typeInto(g, "EditField5", "4.17");
+         typeOver(g, {{"EditField5", "4.17"}});
          g.button("PushButton8").Push();
          return static_cast<QWidget*>(&g);
      }},
@@ -114,7 +105,7 @@ const Registrar guideStates({
      [] {
          // 3y = 6 and 2x = 5: x comes straight from Eq (2).
          Guide2& g = guideOn<Guide2>({"0", "3", "6", "2", "0", "5"});
-         typeInto(g, "Ans1EditField", "2");
+         typeOver(g, {{"Ans1EditField", "2"}});
          g.button("PushButton2").Push();
          return static_cast<QWidget*>(&g);
      }},
