@@ -143,15 +143,7 @@ inline void checkStillAwaiting(Window1& w, const QString& expected1, const QStri
 
 // --- single keys ---------------------------------------------------------------
 
-// One key as the pupil presses it: a character, or a named key.
-inline void press(QWidget* target, const QString& key) {
-    static const QHash<QString, Qt::Key> named = {
-        {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}, {"Left", Qt::Key_Left},
-        {"Right", Qt::Key_Right},         {"Tab", Qt::Key_Tab},       {"Return", Qt::Key_Return},
-        {"Enter", Qt::Key_Enter},         {"Up", Qt::Key_Up},         {"Escape", Qt::Key_Escape}};
-    if (const auto it = named.find(key); it != named.end()) QTest::keyClick(target, *it);
-    else QTest::keyClick(target, key.at(0).toLatin1());
-}
+using practice::press;
 
 // A guide's field in the given state, shown and focused: its text, the
 // caret at `start` and `length` characters selected.

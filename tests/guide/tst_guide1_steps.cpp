@@ -16,8 +16,7 @@ namespace {
 
 const QColor kBlack(0, 0, 0), kGreen(0, 128, 0), kRed(255, 0, 0);
 
-int beepsBefore = 0;
-int beeps() { return platform::beepCount() - beepsBefore; }
+using testing::beeps;
 
 QStringList rows(Guide1& g) {
     QStringList texts;
@@ -41,7 +40,6 @@ private slots:
     void init() {
         testing::freshStart();
         practice::setSeconds(3600);
-        beepsBefore = platform::beepCount();
     }
 
     void factors_data();

@@ -19,8 +19,7 @@ namespace {
 
 const QColor kBlack(0, 0, 0), kRed(255, 0, 0), kGrey(150, 150, 150);
 
-int beepsBefore = 0;
-int beeps() { return platform::beepCount() - beepsBefore; }
+using testing::beeps;
 
 const QStringList kSum = {"2", "3", "12", "4", "-5", "2"};
 const QStringList kZeroSum = {"0", "3", "7", "2", "5", "20"};  // 3y = 7, 2x + 5y = 20: the substitution guide
@@ -48,7 +47,6 @@ private slots:
     void init() {
         testing::freshStart();
         practice::setSeconds(3600);
-        beepsBefore = platform::beepCount();
     }
 
     void answerFieldKeys_data();

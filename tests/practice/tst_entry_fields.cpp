@@ -16,17 +16,7 @@ namespace {
 const QString kCapsLock = QStringLiteral("Please release Caps Lock or Shift key. Use only lower case letters.");
 const QString kNoNumber = QStringLiteral("Please enter a number.");
 
-// One key as the pupil presses it: a character, or a named key.
-void press(QWidget* target, const QString& key) {
-    static const QHash<QString, Qt::Key> named = {
-        {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}, {"Left", Qt::Key_Left},
-        {"Right", Qt::Key_Right},         {"Tab", Qt::Key_Tab},       {"Return", Qt::Key_Return},
-        {"Enter", Qt::Key_Enter},         {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
-        {"Home", Qt::Key_Home}};
-    if (const auto it = named.find(key); it != named.end()) QTest::keyClick(target, *it);
-    else if (key == u"Shift+a") QTest::keyClick(target, Qt::Key_A, Qt::ShiftModifier);
-    else QTest::keyClick(target, key.at(0).toLatin1());
-}
+using practice::press;
 
 QWidget* focused() { return QApplication::focusWidget(); }
 

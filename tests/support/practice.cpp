@@ -3,6 +3,7 @@
 #include "platform/seams.h"
 #include "state/Module1.h"
 
+#include <QHash>
 #include <QTest>
 
 namespace practice {
@@ -60,6 +61,17 @@ void keyInPair(Window1& w, const QStringList& numbers) {
 
 void keyInLetter(Window1& w, int unknown, const QString& letter) {
     typeOver(w.field(unknown == 1 ? "EditField8" : "EditField9"), letter);
+}
+
+void press(QWidget* target, const QString& key) {
+    static const QHash<QString, Qt::Key> named = {
+        {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete}, {"Left", Qt::Key_Left},
+        {"Right", Qt::Key_Right},         {"Tab", Qt::Key_Tab},       {"Return", Qt::Key_Return},
+        {"Enter", Qt::Key_Enter},         {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
+        {"Home", Qt::Key_Home},           {"Escape", Qt::Key_Escape}};
+    if (const auto it = named.find(key); it != named.end()) QTest::keyClick(target, *it);
+    else if (key == u"Shift+a") QTest::keyClick(target, Qt::Key_A, Qt::ShiftModifier);
+    else QTest::keyClick(target, key.at(0).toLatin1());
 }
 
 }  // namespace practice

@@ -14,6 +14,10 @@ Window1& open();
 // Clicks the radio button of a type of sums: 1 Average, 2 Challenging, 3 Sums by User.
 void chooseType(Window1& w, int level);
 
+// One key as the pupil presses it: a character, or a named key ("Return",
+// "Backspace", "Left", "Shift+a" ...).
+void press(QWidget* target, const QString& key);
+
 // Types into a field key by key, as the pupil would.
 void type(platform::TextField& field, const QString& text);
 
