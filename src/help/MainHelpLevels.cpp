@@ -42,13 +42,10 @@ QString notes(int member) {
 
 }  // namespace
 
-// A click describes the type beside the panel. Only "Sums By User" greys the
-// headings; the other two leave them as the pointer's resting on the button
-// has just coloured them.
+// A click describes the type beside the panel.
 void MainHelp::levelChosen(int member) {
     if (!radio(QStringLiteral("RadioButton%1").arg(member)).Value()) return;
-    levelpanel::highlight(*this, member);
-    if (member == 3) levelpanel::colourHeadings(*this, levelpanel::grey());
+    levelpanel::chosen(*this, member);
     label("StaticText4").SetText(notes(member));
 }
 

@@ -24,20 +24,24 @@ const Level kLevels[] = {
 
 const Level& level(int member) { return kLevels[member - 1]; }
 
-}  // namespace
-
-const QColor& grey() { return kGrey; }
-
+// The type's label highlighted, the other two grey.
 void highlight(platform::Window& w, int member) {
-    const Level& chosen = level(member);
-    w.label(chosen.label).SetTextColor(chosen.highlight);
+    const Level& shown = level(member);
+    w.label(shown.label).SetTextColor(shown.highlight);
     for (const Level& other : kLevels)
-        if (&other != &chosen) w.label(other.label).SetTextColor(kGrey);
+        if (&other != &shown) w.label(other.label).SetTextColor(kGrey);
 }
 
 void colourHeadings(platform::Window& w, const QColor& colour) {
     w.label("StaticText6").SetTextColor(colour);
     w.label("StaticText10").SetTextColor(colour);
+}
+
+}  // namespace
+
+void chosen(platform::Window& w, int member) {
+    highlight(w, member);
+    if (member == 3) colourHeadings(w, kGrey);
 }
 
 void pointerEntered(platform::Window& w, int member) {

@@ -7,13 +7,11 @@
 
 namespace levelpanel {
 
-// Type 1 Average, 2 Challenging, 3 Sums by User: its label highlighted, the
-// other two grey.
-void highlight(platform::Window& w, int member);
-// Both headings in one colour.
-void colourHeadings(platform::Window& w, const QColor& colour);
-// Grey headings go with Sums by User.
-const QColor& grey();
+// Types are numbered 1 Average, 2 Challenging, 3 Sums by User.
+
+// A type chosen with a click: its label highlighted, and the headings grey
+// with Sums by User (the other two leave them as the pointer has coloured them).
+void chosen(platform::Window& w, int member);
 
 // While the pointer rests on an enabled button, the panel previews its type.
 void pointerEntered(platform::Window& w, int member);

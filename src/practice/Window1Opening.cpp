@@ -68,8 +68,7 @@ void Window1::radioChosen(int member) {
     const TypeOfSums& chosen = type(member);
     if (!radio(chosen.radio).Value()) return;
     Module1::Level = chosen.level;
-    levelpanel::highlight(*this, member);
-    if (!chosen.twoPlayers) levelpanel::colourHeadings(*this, levelpanel::grey());
+    levelpanel::chosen(*this, member);
     field("NameField").SetEnabled(true);
     field("NameField").SetFocus();
     if (!field("NameField").Text().isEmpty()) {
