@@ -5,8 +5,8 @@
 
 #include "platform/numbers.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -30,8 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!std::isfinite(value) || std::fabs(value) > 1e17) return 0;
     // Round trip: a value of 15 significant digits reads back as itself.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
-    const double fifteen = std::strtod(buffer, nullptr);
+    char* const end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
+    double fifteen = 0;
+    std::from_chars(buffer, end, fifteen);
     const QString written = platform::Str(fifteen);
     if (written.contains(u'e') || written.contains(u'E'))
         fuzzing::fail(QStringLiteral("exponent in ") + written);

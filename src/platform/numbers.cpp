@@ -1,9 +1,10 @@
 #include "platform/numbers.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
+#include <system_error>
 
 namespace platform {
 
@@ -14,17 +15,24 @@ QString& separatorOverride() {
     return value;
 }
 
+// Every conversion between numbers and text here uses std::to_chars and
+// std::from_chars, which always use a point and never group digits: the
+// application object puts the C library's number format into the pupil's
+// locale, and printf or strtod would then write and expect a comma.
+
 // The exact decimal expansion of |value|: its integer digits and enough
-// fraction digits to hold every digit the double has (glibc prints exactly).
+// fraction digits to hold every digit the double has (to_chars writes them
+// exactly).
 struct Expansion {
     std::string whole;
     std::string fraction;
 };
 
 Expansion exactExpansion(double magnitude, int fractionDigits) {
-    std::string buffer(fractionDigits + 400, '\0');
-    const int n = std::snprintf(buffer.data(), buffer.size(), "%.*f", fractionDigits, magnitude);
-    buffer.resize(n > 0 ? std::size_t(n) : 0);
+    std::string buffer(std::size_t(fractionDigits) + 400, '\0');
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                            std::chars_format::fixed, fractionDigits);
+    buffer.resize(error == std::errc() ? std::size_t(end - buffer.data()) : 0);
     const auto dot = buffer.find('.');
     if (dot == std::string::npos) return {buffer, {}};
     return {buffer.substr(0, dot), buffer.substr(dot + 1)};
@@ -54,8 +62,10 @@ QString withSeparator(const std::string& whole, const std::string& fraction, boo
 
 QString systemDecimalSeparator() {
     if (!separatorOverride().isEmpty()) return separatorOverride();
+    // Numbers are written in ASCII digits, which go with a point or a comma;
+    // any other separator (the Arabic one, U+066B) is read as the point.
     const QString point = QLocale::system().decimalPoint();
-    return point.isEmpty() ? QStringLiteral(".") : point.left(1);
+    return point == u"," ? QStringLiteral(",") : QStringLiteral(".");
 }
 
 void setSystemDecimalSeparator(const QString& separator) { separatorOverride() = separator; }
@@ -69,11 +79,15 @@ QString Str(double value) {
     // Fifteen significant digits as mantissa and exponent, then written out
     // in plain positional form.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-    const std::string text(buffer);
+    char* const end =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14).ptr;
+    const std::string text(buffer, end);  // "d.ddddddddddddddde+dd"
     const auto e = text.find('e');
     std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
-    const int exponent = std::stoi(text.substr(e + 1));
+    const char* exponentStart = buffer + e + 1;
+    if (*exponentStart == '+') ++exponentStart;
+    int exponent = 0;
+    std::from_chars(exponentStart, end, exponent);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     std::string whole;
@@ -99,12 +113,14 @@ double Val(const QString& text) {
     std::string number;
     int i = 0;
     const int length = int(text.size());
-    if (i < length && (text[i] == u'-' || text[i] == u'+')) number += char(text[i++].unicode());
+    bool negative = false;
+    if (i < length && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
     bool digits = false;
     while (i < length && text[i].isDigit() && text[i].unicode() < 128) {
         number += char(text[i++].unicode());
         digits = true;
     }
+    const auto wholeDigits = number.size();
     if (i < length && text.mid(i, 1) == separator) {
         ++i;
         number += '.';
@@ -114,7 +130,13 @@ double Val(const QString& text) {
         }
     }
     if (!digits) return 0;
-    return std::strtod(number.c_str(), nullptr);
+    double value = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range) {
+        // Beyond the doubles: too large a number is infinite, too small a one 0.
+        const bool large = number.find_first_of("123456789") < wholeDigits;
+        value = large ? HUGE_VAL : 0.0;
+    }
+    return negative ? -value : value;
 }
 
 bool IsWellFormedNumber(const QString& text) {

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-// The system's decimal separator, one character ("." or ","). Tests may set it.
+// The system's decimal separator: "," where the system's language settings
+// use a comma, else ".". Tests may set it.
 QString systemDecimalSeparator();
 void setSystemDecimalSeparator(const QString& separator);  // empty: back to the locale's
 

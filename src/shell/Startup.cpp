@@ -7,6 +7,7 @@
 #include "shell/Menu.h"
 
 #include <QApplication>
+#include <clocale>
 
 namespace shell {
 
@@ -56,6 +57,10 @@ void ShutDown() {
 
 int Main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The application object has put the C library's number format into the
+    // pupil's locale. The program's own conversions do not read it; with the
+    // point restored, no other call can write a comma where a point is meant.
+    std::setlocale(LC_NUMERIC, "C");
     StartUp();
     const int exitCode = QApplication::exec();
     ShutDown();

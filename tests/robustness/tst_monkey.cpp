@@ -12,6 +12,8 @@
 // in a pair with a zero coefficient, and works an open guide (by elimination
 // or by substitution) a step further, up to its "Done": no sum is marked
 // twice, and a guide hands answers only to the sum it was opened on.
+// The program keeps the system's decimal separator; CTest runs the monkey
+// under "C" and again under a real comma locale (tst_monkey_de_DE).
 //
 // A failing seed is printed; replay it with
 //   TANDREL_MONKEY_SEED=<seed> TANDREL_MONKEY_EVENTS=<n> build/bin/tst_monkey
@@ -470,7 +472,7 @@ void MonkeyTest::run() {
     QFETCH(quint32, seed);
     QFETCH(int, events);
     Monkey monkey(seed);
-    testing::startProgram();
+    testing::startProgram(QString());
     monkey.script();
     monkey.watchMarking();
     QStringList recent;
@@ -480,7 +482,7 @@ void MonkeyTest::run() {
     for (int i = 0; i < events; ++i) {
         if (Windows::open().empty()) {
             // The pupil quit; the program is started again, from scratch.
-            testing::startProgram();
+            testing::startProgram(QString());
             monkey.script();
             monkey.watchMarking();
             ++restarts;

@@ -9,8 +9,8 @@
 
 namespace testing {
 
-Window1& startProgram() {
-    freshStart();
+Window1& startProgram(const QString& separator) {
+    freshStart(separator);
     shell::StartUp();
     Window1& practice = Window1::instance();
     if (!QTest::qWaitForWindowActive(&practice)) qWarning("the practice window did not become active");

@@ -2,13 +2,15 @@
 // The program as a pupil finds it: launched through the real start-up, and
 // the practice window put into the states the menus and quit dialogs react
 // to, set up through its controls as the practice window leaves them.
+#include <QString>
+
 class Window1;
 
 namespace testing {
 
-// A fresh launch (freshStart), then the start-up without the event loop.
-// Returns the practice window, shown and active.
-Window1& startProgram();
+// A fresh launch (freshStart with the separator given), then the start-up
+// without the event loop. Returns the practice window, shown and active.
+Window1& startProgram(const QString& separator = QStringLiteral("."));
 
 enum class Practice {
     BeforeFirstSum,   // Teach Me showing, no sum yet

@@ -7,7 +7,8 @@
 namespace testing {
 
 // Module1 as at launch, the seams back to their defaults, the decimal
-// separator set to `separator` ("." or ","), and every window closed.
+// separator set to `separator` ("." or ","; empty: the system's own), and
+// every window closed.
 void freshStart(const QString& separator = QStringLiteral("."));
 
 // The beeps since the last freshStart (the platform's counter runs on over
