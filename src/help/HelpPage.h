@@ -60,15 +60,14 @@ public:
     static platform::WindowSpec design() { return pageDesign(); }
     static const platform::Handlers<W>& handlers();
 
-    // Each button closes its page through its class's instance, which is the
-    // page itself, and goes on after the page is gone.
-    void CButton_Action() { W::instance().Close(); }
+    // Each button closes its page and goes on after the page is gone.
+    void CButton_Action() { this->Close(); }
     void NextButton_Action() {
-        W::instance().Close();
+        this->Close();
         showNeighbour(W::Page + 1);
     }
     void BackButton_Action() {
-        W::instance().Close();
+        this->Close();
         showNeighbour(W::Page - 1);
     }
     // The Open event of every overlay.

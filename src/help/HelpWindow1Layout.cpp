@@ -2,7 +2,6 @@
 // Each example is worked twice side by side: adding the equations at once,
 // and solving one equation for a letter as a new equation (3) and
 // substituting. No worked number has decimals, so the page has no overlay.
-// The design spells its buttons' font "system"; it is the same system font.
 #include "help/HelpWindows.h"
 
 using namespace help;

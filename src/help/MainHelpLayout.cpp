@@ -76,8 +76,7 @@ QString awardsText() {
         "will replace his latest award. He will need to get another award to replace the 'bomb'.");
 }
 
-// What this program needs, how it is removed and where to reach us, in
-// place of the original desktop's.
+// What this program needs, how it is removed and where to reach us.
 QString supportText() {
     return QStringLiteral(
         "For more information, click the 'Info' button on the main window or refer to the User's Manual "

@@ -73,9 +73,9 @@ void StaticText::paintEvent(QPaintEvent*) {
     const QFontMetricsF metrics(font());
     const int step = lineHeight(font(), designedFont_);
     double baseline = QFontMetrics(font()).ascent();
-    // One line in a box less than a line high is centred on the box, as the
-    // original drew such a label: a small text laid over a line of a larger
-    // one then sits on that line's baseline.
+    // One line in a box less than a line high is centred on the box, so that
+    // a small text laid over a line of a larger one sits on that line's
+    // baseline.
     if (!multiline_ && height() < step) baseline -= (step - height()) / 2.0;
     for (const QString& line : shownLines()) {
         double x = 0;

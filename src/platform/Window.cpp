@@ -96,6 +96,7 @@ void Window::build(const WindowSpec& design, const std::vector<ControlSpec>& con
         bindControl(*control);
         if (!control->takesMouse()) control->widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    checkHandlerRows();
     applyTabOrder(controls);
 
     for (Control* control : controls_)
@@ -270,8 +271,34 @@ void Windows::discardAll() {
     }
 }
 
-void bindFailed(const QString& control, int event) {
-    qFatal("cannot bind event %d of control %s: no such event of that kind", event, qPrintable(control));
+namespace {
+
+// The event as handler names spell it.
+const char* eventName(Event event) {
+    switch (event) {
+    case Event::Action: return "Action";
+    case Event::Open: return "Open";
+    case Event::KeyDown: return "KeyDown";
+    case Event::TextChange: return "TextChange";
+    case Event::GotFocus: return "GotFocus";
+    case Event::LostFocus: return "LostFocus";
+    case Event::MouseEnter: return "MouseEnter";
+    case Event::MouseExit: return "MouseExit";
+    case Event::MouseDown: return "MouseDown";
+    case Event::MouseUp: return "MouseUp";
+    case Event::Change: return "Change";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void bindFailed(const QString& control, Event event) {
+    qFatal("cannot bind event %s of control %s: no such event of that kind", eventName(event), qPrintable(control));
+}
+
+void rowNamesNoControl(const char* windowClass, const QString& control, Event event) {
+    qFatal("%s has no control named %s for its %s handler row", windowClass, qPrintable(control), eventName(event));
 }
 
 bool Quit() {

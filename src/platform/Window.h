@@ -106,6 +106,8 @@ protected:
         Q_UNUSED(y);
     }
     virtual void bindControl(Control& control) { Q_UNUSED(control); }
+    // Fails loudly when a handler row names no control of the window.
+    virtual void checkHandlerRows() const {}
 
     void build(const WindowSpec& design, const std::vector<ControlSpec>& controls);
 
@@ -188,7 +190,11 @@ struct Handler {
 template <class W>
 using Handlers = std::vector<Handler<W>>;
 
-void bindFailed(const QString& control, int event);
+// A row that cannot be bound ends the program with a message, in every
+// build: an event its control does not have, or a control name the window
+// does not have (a misspelt row would otherwise never run).
+void bindFailed(const QString& control, Event event);
+[[noreturn]] void rowNamesNoControl(const char* windowClass, const QString& control, Event event);
 
 template <class W>
 void bindHandler(W& w, const Handler<W>& h, Control& target) {
@@ -243,7 +249,7 @@ void bindHandler(W& w, const Handler<W>& h, Control& target) {
         else bound = false;
         break;
     }
-    if (!bound) bindFailed(h.control, int(h.event));
+    if (!bound) bindFailed(h.control, h.event);
 }
 
 // The base of every window class: its single instance and its event table.
@@ -257,6 +263,10 @@ protected:
     void bindControl(Control& control) override {
         for (const Handler<W>& h : W::handlers())
             if (h.control == control.name()) bindHandler(static_cast<W&>(*this), h, control);
+    }
+    void checkHandlerRows() const override {
+        for (const Handler<W>& h : W::handlers())
+            if (!this->find(h.control)) rowNamesNoControl(this->metaObject()->className(), h.control, h.event);
     }
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // Keys as key-down handlers receive them: a text of one character. Control
-// keys have the codes of the original desktop: Backspace 8, Tab 9, Return 13,
-// keypad Enter 3, Escape 27, Home 1, End 4, Page Up 11, Page Down 12, left 28,
-// right 29, up 30, down 31, Delete 127. A printable key gives its character.
+// keys reach them with these codes (the names below): Backspace 8, Tab 9,
+// Return 13, keypad Enter 3, Escape 27, Home 1, End 4, Page Up 11, Page Down
+// 12, left 28, right 29, up 30, down 31, Delete 127. A printable key gives its
+// character.
 #include <QString>
 
 class QKeyEvent;

@@ -52,8 +52,8 @@ std::size_t scriptedRandomLeft() { return seams().scripted.size(); }
 
 qint64 Ticks() {
     if (seams().ticks) return seams().ticks();
-    // The monotonic clock counts from the machine's start, like the original
-    // system's tick counter.
+    // Ticks count on the monotonic clock, from the machine's start, so that
+    // setting the date or time never turns the clock back.
     QElapsedTimer clock;
     clock.start();
     return clock.msecsSinceReference() * 60 / 1000;

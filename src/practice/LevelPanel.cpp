@@ -22,7 +22,10 @@ const Level kLevels[] = {
     {"RadioButton3", "StaticText9", kYellow, kGrey},
 };
 
-const Level& level(int member) { return kLevels[member - 1]; }
+const Level& level(int member) {
+    if (member < 1 || member > 3) qFatal("there is no type of sums %d", member);
+    return kLevels[member - 1];
+}
 
 // The type's label highlighted, the other two grey.
 void highlight(platform::Window& w, int member) {

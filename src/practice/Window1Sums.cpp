@@ -123,10 +123,7 @@ void Window1::StartButton_Action() {
     startClock();
 }
 
-void Window1::setHelpPageCase() {
-    const int n = Module1::N;
-    Module1::w = answers::helpPageCase(Module1::A1[n], Module1::B1[n], Module1::A2[n], Module1::B2[n]);
-}
+void Window1::setHelpPageCase() { Module1::w = answers::helpPageCaseOfSum(Module1::N); }
 
 void Window1::storeEquationTexts() {
     const int n = Module1::N;

@@ -30,8 +30,8 @@ void Menu::drop() {
     single() = nullptr;
 }
 
-// Shortcuts are Ctrl where the original desktop used its Command key;
-// "Ctrl+?" is typed Ctrl+Shift+/ on most keyboards.
+// Shortcuts are Ctrl keys, which the menus own in every window; "Ctrl+?" is
+// typed Ctrl+Shift+/ on most keyboards.
 std::vector<MenuItemDesign> Menu::Untitled1() {
     return {
         {"UntitledMenu2", "File", "", false, MenuItemDesign::Title},

@@ -71,7 +71,7 @@ inline QDate da;
 inline QString PageSetup;
 inline int Count = 0;
 inline int flag2 = 0;    // 1 once a report has been printed
-inline int switch_ = 0;  // "switch" in the design; 1 lets Window1 and Window2 close without asking
+inline int switch_ = 0;  // 1 lets Window1 and Window2 close without asking
 inline int Que = 0;      // 0 until two-player play begins, then the player being served
 
 // --- decimal separator and marks (set when Window1 opens) ----------------------

@@ -29,6 +29,8 @@ QString methodName(Side side) {
 
 }  // namespace
 
+void brokenScript(const QString& fault) { qFatal("tutorial script: %s", qPrintable(fault)); }
+
 PageRules::PageRules(Window& page, const Script& script, int& s, int& s1)
     : page_(page), script_(script), s_(s), s1_(s1) {}
 
@@ -66,7 +68,7 @@ void PageRules::titleClicked(Side side) {
         if (!shown(own.firstStepLine())) {
             line.SetTextColor(kBlue);
             line.SetText(own.openingText);
-            show(own.chain.front().name);
+            show(own.checkedChain().front().name);
         }
     }
     if (underWay(side)) flag(side) = 1;
@@ -119,7 +121,7 @@ void PageRules::continuePressed(const QString& name) {
         const std::vector<ContinueButton>& chain = script_.method(side).chain;
         for (std::size_t b = 0; b < chain.size(); ++b) {
             if (chain[b].name != name) continue;
-            const std::vector<Step>& steps = chain[b].steps;
+            const std::vector<Step>& steps = chain[b].checkedSteps();
             // No step counter: the latest of the button's lines that shows
             // says which step comes next.
             std::size_t next = 0;

@@ -12,6 +12,11 @@ namespace tutorial {
 
 enum class Side { Substitution, Elimination };
 
+// A script that breaks its own shape (a method without a Continue button, a
+// button without a step) stops the program with a message rather than read
+// past the end of a list.
+[[noreturn]] void brokenScript(const QString& fault);
+
 // One press of a Continue button.
 struct Step {
     QString line;        // the solution line it shows
@@ -23,6 +28,11 @@ struct Step {
 struct ContinueButton {
     QString name;
     std::vector<Step> steps;
+
+    const std::vector<Step>& checkedSteps() const {
+        if (steps.empty()) brokenScript(QStringLiteral("the Continue button %1 has no steps").arg(name));
+        return steps;
+    }
 };
 
 struct Method {
@@ -32,11 +42,15 @@ struct Method {
     QString openingText;      // the instruction line once the method has started
     std::vector<ContinueButton> chain;  // pressed one after the other
 
+    const std::vector<ContinueButton>& checkedChain() const {
+        if (chain.empty()) brokenScript(QStringLiteral("the method titled %1 has no Continue button").arg(title));
+        return chain;
+    }
     // The line of the first Continue step: while it is hidden the method has
     // taken no step yet.
-    const QString& firstStepLine() const { return chain.front().steps.front().line; }
+    const QString& firstStepLine() const { return checkedChain().front().checkedSteps().front().line; }
     // The last step's line: the method is complete once it shows.
-    const QString& answerLine() const { return chain.back().steps.back().line; }
+    const QString& answerLine() const { return checkedChain().back().checkedSteps().back().line; }
 };
 
 // A text drawn in the message canvas: x is its left end, y its baseline.

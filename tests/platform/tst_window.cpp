@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QProcess>
 #include <QTest>
 
 using namespace platform;
@@ -110,6 +111,20 @@ protected:
     bool Event_CancelClose(bool) override { return refuseClose; }
 };
 
+// A window with a misspelt handler row: "Labl" for its control "Label".
+class MisspeltWindow : public WindowOf<MisspeltWindow> {
+    Q_OBJECT
+
+public:
+    static WindowSpec design() { return WindowSpec().Title("Misspelt").Size(200, 100).Frame(0); }
+    static std::vector<ControlSpec> controls() { return {L::StaticText("Label", 10, 10, 100, 20).Text("press me")}; }
+    static const Handlers<MisspeltWindow>& handlers() {
+        static const Handlers<MisspeltWindow> table = {{"Labl", Event::MouseEnter, &MisspeltWindow::Label_MouseEnter}};
+        return table;
+    }
+    void Label_MouseEnter() {}
+};
+
 class WindowTest : public QObject {
     Q_OBJECT
 
@@ -153,6 +168,7 @@ private slots:
     void lockedFieldTextIsReadable();
     void staticTextAlignmentCanChange();
     void handlerFromATableRowIsBound();
+    void misspeltRowEndsTheBuild();
 };
 
 namespace {
@@ -505,6 +521,30 @@ void WindowTest::handlerFromATableRowIsBound() {
     QVERIFY(!tabled.testAttribute(Qt::WA_TransparentForMouseEvents));
     QTest::mouseMove(&tabled);
     QTRY_COMPARE(events, QStringList{QStringLiteral("enter from a table")});
+}
+
+// Building a window whose handler row names none of its controls ends the
+// program with a message that names the window, the row's control and its
+// event. The build runs in a child process: this test run itself, told by
+// the environment to build the window.
+void WindowTest::misspeltRowEndsTheBuild() {
+    const char* const buildIt = "TANDREL_TEST_BUILD_MISSPELT_WINDOW";
+    if (qEnvironmentVariableIsSet(buildIt)) {
+        MisspeltWindow::instance();
+        return;  // reached only when the build lets the row pass
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(buildIt), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("-nocrashhandler"), QStringLiteral("misspeltRowEndsTheBuild")});
+    QVERIFY(child.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    QVERIFY2(child.exitStatus() == QProcess::CrashExit, qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("MisspeltWindow has no control named Labl for its MouseEnter handler row")),
+             qPrintable(output));
 }
 
 QTEST_MAIN(WindowTest)

@@ -113,38 +113,69 @@ void AnswerRulesTest::enDashes() {
     QCOMPARE(answers::withEnDashes(QStringLiteral("x + 2y = 4")), QStringLiteral("x + 2y = 4"));
 }
 
+// Each case of the rule at its own edges, and the order in which the cases
+// are tried. Every row is judged twice: as a pair keyed in (the typed
+// decimals) and as a computer-set sum (the doubles a generator stores).
 void AnswerRulesTest::helpPageCase_data() {
-    QTest::addColumn<double>("a1");
-    QTest::addColumn<double>("b1");
-    QTest::addColumn<double>("a2");
-    QTest::addColumn<double>("b2");
+    QTest::addColumn<QStringList>("coefficients");  // a1, b1, a2, b2
     QTest::addColumn<int>("page");
-    const struct { const char* name; double a1, b1, a2, b2; int page; } rows[] = {
-        {"a half", 0.5, 2, 3, 1, 7},
-        {"opposite x", 3, 2, -3, 5, 1},
-        {"equal x", 3, 2, 3, -4, 2},
-        {"one against opposite sign", 1, 2, -3, 5, 3},
-        {"one against same sign", 1, 2, 3, 5, 4},
-        {"whole quotient", 2, 3, 6, -5, 5},
-        {"none of these", 2, 3, 5, 4, 6},
-        {"case 3 wins over case 4", 1, -1, 4, 3, 3},
-        {"partners 1 and 1 are equal", 1, 2, 1, 5, 2},
-        {"partners 1 and -1 are opposite", 1, 2, -1, 5, 1},
-        {"a zero coefficient", 1, 0, 3, 2, 7},
-        {"negative half whatever else", 3, -0.5, 3, 2, 7},
-        {"4.8 over 1.6 is not whole in doubles", 4.8, 7, 1.6, 9, 6},
-        {"4.5 over 1.5 is whole", 4.5, 7, 1.5, 9, 5},
+    const struct { const char* name; QStringList coefficients; int page; } rows[] = {
+        // 7: a coefficient below 1 in size, in any place, whatever else holds.
+        {"a1 a half", {"0.5", "2", "3", "1"}, 7},
+        {"b1 a negative half, x equal", {"3", "-0.5", "3", "2"}, 7},
+        {"a2 a negative half, b equal", {"3", "5", "-0.5", "5"}, 7},
+        {"b2 just below 1", {"2", "3", "5", "0.99"}, 7},
+        {"b2 just above -1", {"2", "3", "5", "-0.99"}, 7},
+        {"a zero coefficient", {"1", "0", "3", "2"}, 7},
+        // 1 and 2: opposite or equal coefficients of either letter; opposite
+        // is asked first.
+        {"opposite x", {"3", "2", "-3", "5"}, 1},
+        {"opposite y", {"2", "4", "3", "-4"}, 1},
+        {"equal x", {"3", "2", "3", "-4"}, 2},
+        {"equal y", {"2", "5", "3", "5"}, 2},
+        {"equal x and opposite y", {"3", "2", "3", "-2"}, 1},
+        {"opposite x and equal y", {"3", "2", "-3", "2"}, 1},
+        {"partners 1 and 1 are equal", {"1", "2", "1", "5"}, 2},
+        {"partners 1 and -1 are opposite", {"1", "2", "-1", "5"}, 1},
+        // 3 and 4: a coefficient of 1 or -1 in any place, its partner beyond 1
+        // in size of the opposite sign (3) or the same sign (4); 3 first.
+        {"a1 1, a2 below -1", {"1", "2", "-3", "5"}, 3},
+        {"a1 1, a2 above 1", {"1", "2", "3", "5"}, 4},
+        {"a2 -1, a1 above 1", {"3", "2", "-1", "5"}, 3},
+        {"a2 -1, a1 below -1", {"-3", "2", "-1", "5"}, 4},
+        {"b1 -1, b2 above 1", {"2", "-1", "3", "4"}, 3},
+        {"b1 -1, b2 below -1", {"2", "-1", "3", "-4"}, 4},
+        {"b2 1, b1 below -1", {"2", "-3", "5", "1"}, 3},
+        {"b2 1, b1 above 1", {"2", "3", "5", "1"}, 4},
+        {"case 3 wins over case 4", {"1", "-1", "4", "3"}, 3},
+        // 5: one coefficient a whole multiple of its partner, in any place.
+        {"a1 a multiple of a2", {"6", "2", "3", "5"}, 5},
+        {"a2 a multiple of a1", {"2", "3", "6", "-5"}, 5},
+        {"b1 a multiple of b2", {"2", "6", "3", "2"}, 5},
+        {"b2 a multiple of b1", {"2", "3", "5", "9"}, 5},
+        {"4.8 is three times 1.6", {"4.8", "7", "1.6", "9"}, 5},
+        {"4.5 is three times 1.5", {"4.5", "7", "1.5", "9"}, 5},
+        // 6: none of these.
+        {"none of these", {"2", "3", "5", "4"}, 6},
+        {"4.8 over 1.5 is not whole", {"4.8", "7", "1.5", "9"}, 6},
     };
-    for (const auto& r : rows) QTest::newRow(r.name) << r.a1 << r.b1 << r.a2 << r.b2 << r.page;
+    for (const auto& r : rows) QTest::newRow(r.name) << r.coefficients << r.page;
 }
 
 void AnswerRulesTest::helpPageCase() {
-    QFETCH(double, a1);
-    QFETCH(double, b1);
-    QFETCH(double, a2);
-    QFETCH(double, b2);
+    QFETCH(QStringList, coefficients);
     QFETCH(int, page);
-    QCOMPARE(answers::helpPageCase(a1, b1, a2, b2), page);
+    testing::freshStart();
+    using exact::fromText;
+    QCOMPARE(answers::helpPageCase(fromText(coefficients[0]), fromText(coefficients[1]), fromText(coefficients[2]),
+                                   fromText(coefficients[3])),
+             page);
+    const int n = 1;
+    Module1::A1[n] = platform::Val(coefficients[0]);
+    Module1::B1[n] = platform::Val(coefficients[1]);
+    Module1::A2[n] = platform::Val(coefficients[2]);
+    Module1::B2[n] = platform::Val(coefficients[3]);
+    QCOMPARE(answers::helpPageCaseOfSum(n), page);
 }
 
 QTEST_GUILESS_MAIN(AnswerRulesTest)
