@@ -8,9 +8,10 @@ namespace {
 
 using exact::Number;
 
-bool oneWithPartner(const Number& one, const Number& partner, bool opposite) {
-    if (opposite) return (one == 1 && partner < -1) || (one == -1 && partner > 1);
-    return (one == 1 && partner > 1) || (one == -1 && partner < -1);
+// A coefficient of 1 or -1 whose partner has the opposite sign and lies
+// beyond 1 in size.
+bool oneWithOppositePartner(const Number& one, const Number& partner) {
+    return (one == 1 && partner < -1) || (one == -1 && partner > 1);
 }
 
 }  // namespace
@@ -21,13 +22,14 @@ int helpPageCase(const Number& a1, const Number& b1, const Number& a2, const Num
     if (abs(a1) < 1 || abs(a2) < 1 || abs(b1) < 1 || abs(b2) < 1) return 7;
     if (a1 == -a2 || b1 == -b2) return 1;
     if (a1 == a2 || b1 == b2) return 2;
-    // A coefficient of 1 or -1 whose partner lies beyond 1 in size, of the
-    // opposite sign (case 3) or the same sign (case 4).
-    for (const bool opposite : {true, false}) {
-        if (oneWithPartner(a1, a2, opposite) || oneWithPartner(a2, a1, opposite) ||
-            oneWithPartner(b1, b2, opposite) || oneWithPartner(b2, b1, opposite))
-            return opposite ? 3 : 4;
-    }
+    if (oneWithOppositePartner(a1, a2) || oneWithOppositePartner(a2, a1) || oneWithOppositePartner(b1, b2) ||
+        oneWithOppositePartner(b2, b1))
+        return 3;
+    // A coefficient of 1 or -1 left now has a partner of its own sign beyond 1
+    // in size: the partner is at least 1 in size, neither equal nor opposite,
+    // and not of the other sign.
+    for (const Number* c : {&a1, &a2, &b1, &b2})
+        if (abs(*c) == 1) return 4;
     for (const Number& q : {Number(a1 / a2), Number(a2 / a1), Number(b1 / b2), Number(b2 / b1)})
         if (exact::isWhole(q)) return 5;
     return 6;
