@@ -279,7 +279,7 @@ void Window1::EqButton_Action() {
             switch (keyedin::answerFault(solution, Module1::Ans1s[n], Module1::Ans2s[n])) {
             case keyedin::AnswerFault::TooSmall:
                 platform::Beep();
-                refuse(QStringLiteral("The answers are too amall and may cause inaccuracy."));
+                refuse(QStringLiteral("The answers are too small and may cause inaccuracy."));
                 break;
             case keyedin::AnswerFault::OutOfRange:
                 platform::Beep();

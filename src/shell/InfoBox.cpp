@@ -31,7 +31,7 @@ std::vector<ControlSpec> InfoBox::controls() {
         L::StaticText("StaticText2", 228, 5, 190, 26).Text("Tandrel").Font("System", 16)
             .TextColor(24, 34, 205).Centered().MultiLine().Tab(2),
         text("StaticText4", 31, 64, 525, 34,
-             "1.  Sums provided automatically the computer:\r"
+             "1.  Sums provided automatically by the computer:\r"
              "      LEVELS:")
             .Tab(3),
         text("StaticText5", 65, 93, 388, 20,

@@ -18,7 +18,7 @@ namespace {
 const QString kNoNumber = QStringLiteral("Please enter a number.");
 const QString kNoSolution =
     QStringLiteral("There is no solution or no unique solution. Please check the equations.");
-const QString kTooSmall = QStringLiteral("The answers are too amall and may cause inaccuracy.");
+const QString kTooSmall = QStringLiteral("The answers are too small and may cause inaccuracy.");
 const QString kOutOfRange = QStringLiteral("The answers are out of range.");
 const QColor kRefusal(245, 0, 0);
 

@@ -124,6 +124,8 @@ void InfoAboutTest::infoTextsKeepTheirBlanks_data() {
     QTest::newRow("score table aligned by blanks")
         << "StaticText10" << 1 << "Correct answers:                     10 marks (9 marks if you used Help.)";
     QTest::newRow("wrong answers") << "StaticText10" << 5 << "Wrong answers:    0";
+    QTest::newRow("sums by the computer")
+        << "StaticText4" << 0 << "1.  Sums provided automatically by the computer:";
     QTest::newRow("levels indented") << "StaticText4" << 1 << "      LEVELS:";
     QTest::newRow("Average aligned with Challenging")
         << "StaticText5" << 0 << "Average      - Equations ranging from easy to average difficulty.";
