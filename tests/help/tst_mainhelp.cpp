@@ -10,6 +10,7 @@
 #include "shell/Startup.h"
 #include "state/Module1.h"
 #include "support/practice.h"
+#include "state/TextColours.h"
 #include "support/shellfixture.h"
 #include "support/testing.h"
 #include "support/twoplayer.h"
@@ -444,7 +445,7 @@ void MainHelpTest::explainerShowsChoiceAndPointer() {
     QCOMPARE(help.label("StaticText6").TextColor(), colourOf(headings.at(0)));
     QCOMPARE(help.label("StaticText10").TextColor(), colourOf(headings.at(0)));
     QVERIFY2(help.label("StaticText4").Text().contains(notes), qPrintable(help.label("StaticText4").Text()));
-    QCOMPARE(help.label("StaticText4").TextColor(), QColor(0, 64, 128));
+    QCOMPARE(help.label("StaticText4").TextColor(), textcolours::mainhelp::kDescription);
 }
 
 // The real pointer, moved within the help window: over a label nothing
