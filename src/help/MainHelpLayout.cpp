@@ -79,19 +79,20 @@ QString awardsText() {
         "will replace his latest award. He will need to get another award to replace the 'bomb'.");
 }
 
-// What this program needs, how it is removed and where to reach us, in
-// place of the original desktop's.
+// Where the manual is, what this program needs and how it is removed. It
+// gives no address to write to: no one would answer it.
 QString supportText() {
     return QStringLiteral(
-        "For more information, click the 'Info' button on the main window or refer to the User's Manual "
-        "(README.md in Tandrel's folder).\r\r"
-        "System Requirements:\r\r"
-        "A PC running Linux (Debian 12 or later)\r"
-        "Qt 6.4 or later\r\r\r"
-        "To uninstall the program:\r\r"
-        "Delete the folder Tandrel was built in; the program and its build folder are inside it.\r\r\r"
-        "If you have any other questions, need support, or wish to report a bug, please contact us:\r\r"
-        "The Tandrel project\r") + AboutBox::webAddress();
+               "For more information, click the 'Info' button on the main window or read the User's Manual, "
+               "the file README.md that is kept with the program's pictures:\r") +
+           QDir::toNativeSeparators(AboutBox::manualFile()) +
+           QStringLiteral(
+               "\r\r"
+               "System Requirements:\r\r"
+               "A PC running Linux (Debian 12 or later)\r"
+               "Qt 6.4 or later\r\r\r"
+               "To uninstall the program:\r\r"
+               "Delete the folder Tandrel was built in; the program and its build folder are inside it.");
 }
 
 const char* const kIllustration = "This button is for illustration only.";

@@ -10,13 +10,14 @@
 using namespace platform;
 namespace L = platform::layout;
 
+QString AboutBox::manualFile() { return QDir(resourcesFolder()).filePath(QStringLiteral("README.md")); }
+
 QString AboutBox::webAddress() {
-    // A web address given at build time wins; otherwise the README that the
-    // build puts beside the pictures, found where the program now is.
+    // A web address given at build time wins; otherwise the manual, found
+    // where the program now is.
     const QString configured = QStringLiteral(TANDREL_WEB_ADDRESS);
     if (!configured.isEmpty()) return configured;
-    const QString readme = QDir(resourcesFolder()).filePath(QStringLiteral("README.md"));
-    return QUrl::fromLocalFile(readme).toString(QUrl::FullyEncoded);
+    return QUrl::fromLocalFile(manualFile()).toString(QUrl::FullyEncoded);
 }
 
 QString AboutBox::linkText() {
