@@ -7,13 +7,14 @@
 #include "guide/EntryRules.h"
 #include "guide/GuideFields.h"
 #include "guide/StepRules.h"
+#include "state/TextColours.h"
 
 using namespace elimination;
 using platform::TextField;
 
 namespace {
 
-const QColor kBlack(0, 0, 0), kGreen(0, 128, 0), kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0), kRed(255, 0, 0);  // an entry's text, and a wrong entry's
 const QString kPlaceholder = QStringLiteral("?");
 
 }  // namespace
@@ -33,7 +34,7 @@ void Guide1::EditFieldc_TextChange() { guide::entryTextChange(field("EditFieldc"
 
 void Guide1::PushButton3_Action() {
     platform::StaticText& advice = label("AdviceText");
-    advice.SetTextColor(kGreen);
+    advice.SetTextColor(textcolours::guide::kAdvice);
     for (const char* name : {"EditFieldx", "EditFieldy", "EditFieldc"}) field(name).SetTextColor(kBlack);
 
     const Kind kind = kindOf(final_);
@@ -74,7 +75,7 @@ void Guide1::PushButton3_Action() {
             TextField& wrong = verdict.outcome == Outcome::ConstantWrong ? constantField : coefficientField;
             markWrong(wrong);
             wrong.SetFocus();
-            advice.SetTextColor(kRed);
+            advice.SetTextColor(textcolours::guide::kError);
             advice.SetText(QStringLiteral("Sorry, the wrong answer is in red."));
             break;
         }
@@ -82,7 +83,7 @@ void Guide1::PushButton3_Action() {
             markWrong(coefficientField);
             markWrong(constantField);
             coefficientField.SetFocus();
-            advice.SetTextColor(kRed);
+            advice.SetTextColor(textcolours::guide::kError);
             advice.SetText(QStringLiteral("Oh no! Both answers are wrong."));
             break;
         }
@@ -91,10 +92,10 @@ void Guide1::PushButton3_Action() {
     // Whatever happened, a placeholder left on view asks for the missing answers.
     const auto placeholder = [this](const char* name) { return field(name).Text() == kPlaceholder; };
     if ((placeholder("EditFieldx") || placeholder("EditFieldy")) && placeholder("EditFieldc")) {
-        advice.SetTextColor(kRed);
+        advice.SetTextColor(textcolours::guide::kError);
         advice.SetText(QStringLiteral("No answers? Please key in your answers."));
     } else if (placeholder("EditFieldx") || placeholder("EditFieldy") || placeholder("EditFieldc")) {
-        advice.SetTextColor(kRed);
+        advice.SetTextColor(textcolours::guide::kError);
         advice.SetText(QStringLiteral("Please key in the missing answer."));
     }
 }

@@ -8,15 +8,10 @@
 #include "guide/HandBack.h"
 #include "platform/seams.h"
 #include "practice/KeyedInPair.h"
+#include "state/TextColours.h"
 
 using namespace elimination;
 using platform::TextField;
-
-namespace {
-
-const QColor kGreen(0, 128, 0), kRed(255, 0, 0);
-
-}  // namespace
 
 // The factor fields filter keys like the coefficient fields of the entry rows.
 bool Guide1::factorKeyDown(TextField& field, const QString& key) {
@@ -57,7 +52,7 @@ void Guide1::EditField2_TextChange() { factorTextChange(field("EditField2")); }
 
 void Guide1::PushButton2_Action() {
     platform::StaticText& advice = label("AdviceText");
-    advice.SetTextColor(kGreen);
+    advice.SetTextColor(textcolours::guide::kAdvice);
     advice.SetText(QString());
 
     const QString typed1 = field("EditField1").Text();
@@ -69,7 +64,7 @@ void Guide1::PushButton2_Action() {
                                                                     : nullptr;
     if (faulty) {
         platform::Beep();
-        advice.SetTextColor(kRed);
+        advice.SetTextColor(textcolours::guide::kError);
         advice.SetText(QStringLiteral("Error in entry. Please change it."));
         field(faulty).SetFocus();
         finalTexts_ = textsOf(final_);
@@ -99,7 +94,7 @@ void Guide1::PushButton2_Action() {
     const Operation op = operationFor(one, two);
     if (op == Operation::Neither) {
         platform::Beep();
-        advice.SetTextColor(kRed);
+        advice.SetTextColor(textcolours::guide::kError);
         label("DecimalText").SetText(
             QStringLiteral("Please enter the factor(s) that will make either both the coefficients of ") + sum.v1 +
             QStringLiteral(" numerically equal or both the coefficients of ") + sum.v2 +

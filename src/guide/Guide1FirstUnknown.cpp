@@ -6,14 +6,9 @@
 #include "guide/EntryRules.h"
 #include "guide/GuideFields.h"
 #include "guide/SharedSteps.h"
+#include "state/TextColours.h"
 
 using platform::TextField;
-
-namespace {
-
-const QColor kGreen(0, 128, 0);
-
-}  // namespace
 
 bool Guide1::Ans1EditField_KeyDown(const QString& key) {
     return guide::entryKeyDown(*this, field("Ans1EditField"), key, "PushButton4");
@@ -42,7 +37,7 @@ void Guide1::offerChoiceOfEquation(const char* answerLabel) {
 void Guide1::PushButton4_Action() {
     TextField& entry = field("Ans1EditField");
     const QString typed = guide::entryText(entry.Text());
-    label("AdviceText").SetTextColor(kGreen);
+    label("AdviceText").SetTextColor(textcolours::guide::kAdvice);
     const auto refuse = [&](const QString& message) { guide::refuse(*this, entry, message); };
     if (guide::isNoAnswer(entry.Text())) return refuse(guide::noAnswerMessage());
     const bool right = typed == guide::numberText(work_.FirstAns1);

@@ -3,8 +3,11 @@
 // of text are pixels.
 #include "guide/Guide1.h"
 
+#include "state/TextColours.h"
+
 using namespace platform;
 namespace L = platform::layout;
+namespace colour = textcolours::guide;
 
 WindowSpec Guide1::design() {
     return WindowSpec()
@@ -30,7 +33,7 @@ std::vector<ControlSpec> Guide1::controls() {
         L::StaticText("StaticText1", 173, 1, 346, 30).Text("Simultaneous Equations Guide").Font("Arial", 18).Bold()
             .TextColor(5, 186, 11).Centered().Tab(0),
         text("Equ1", 179, 61, 313, 20).Text("Label:").LeftAligned().Tab(1),
-        text("StaticText3", 20, 32, 263, 25).Text("Solve the simultaneous equations:").TextColor(52, 146, 47)
+        text("StaticText3", 20, 32, 263, 25).Text("Solve the simultaneous equations:").TextColor(colour::kInstruction)
             .LeftAligned().Tab(2),
         text("Equ2", 179, 83, 313, 20).Text("Label:").LeftAligned().Tab(3),
         L::PushButton("PushButton1", 589, 470, 79, 20).Text("Exit Guide").Font("System", 12).Tab(4),
@@ -40,7 +43,7 @@ std::vector<ControlSpec> Guide1::controls() {
         field("EditField2", 99, 143, 50, 20).LimitText(5).HelpTag(factorTag).Tab(7),
         ok("PushButton2", 158, 143).Tab(8),
         text("EqaText1", 245, 120, 85, 17).RightAligned().Tab(9),
-        text("AdviceText", 20, 471, 570, 20).TextColor(0, 128, 0).Centered().Tab(10),
+        text("AdviceText", 20, 471, 570, 20).TextColor(colour::kAdvice).Centered().Tab(10),
         text("EqbText1", 339, 120, 71, 17).RightAligned().Tab(11),
         text("EqcText1", 411, 120, 114, 17).LeftAligned().Tab(12),
         text("EqaText2", 245, 141, 85, 17).RightAligned().Tab(13),
@@ -60,7 +63,7 @@ std::vector<ControlSpec> Guide1::controls() {
         ok("PushButton4", 592, 195).Hidden().Tab(27),
         text("StaticText7", 20, 277, 168, 17).Text("Put x =   in").RightAligned().Hidden().Tab(28),
         text("StaticText8", 130, 308, 229, 17).RightAligned().Tab(29),
-        L::StaticText("DecimalText", 39, 253, 600, 28).Font("Helvetica", 12).TextColor(127, 127, 127).Centered()
+        L::StaticText("DecimalText", 39, 253, 600, 28).Font("Helvetica", 12).TextColor(colour::kNote).Centered()
             .MultiLine().Tab(30),
         text("StaticText5", 364, 308, 130, 17).LeftAligned().Tab(31),
         L::PopupMenu("PopupMenu1", 193, 276, 66, 18).Font("System", 12).Rows({"Select", "Eq (1)", "Eq (2)"})
@@ -80,7 +83,7 @@ std::vector<ControlSpec> Guide1::controls() {
         text("StaticText15", 364, 359, 200, 17).LeftAligned().Hidden().Tab(45),
         ok("PushButton7", 592, 385).Hidden().Tab(46),
         ok("PushButton8", 592, 412).Hidden().Tab(47),
-        L::StaticText("DecimalText2", 66, 440, 545, 24).Font("Helvetica", 12).TextColor(127, 127, 127).Centered()
+        L::StaticText("DecimalText2", 66, 440, 545, 24).Font("Helvetica", 12).TextColor(colour::kNote).Centered()
             .MultiLine().Tab(48),
         field("Ans1EditField2", 435, 224, 90, 22).Hidden().Tab(49),
         text("AnswerText2", 531, 226, 71, 17).Text("(Answer)").LeftAligned().Hidden().Tab(50),

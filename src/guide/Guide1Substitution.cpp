@@ -8,14 +8,9 @@
 #include "guide/HandBack.h"
 #include "guide/SharedSteps.h"
 #include "guide/SubstitutionRules.h"
+#include "state/TextColours.h"
 
 using guide::Number;
-
-namespace {
-
-const QColor kGreen(0, 128, 0);
-
-}  // namespace
 
 bool Guide1::EditField3_KeyDown(const QString& key) {
     // Its step hides the field once its entry is right, so Return always pushes.
@@ -94,7 +89,7 @@ void Guide1::PopupMenu1_Change() {
 
 void Guide1::PushButton5_Action() {
     platform::StaticText& advice = label("AdviceText");
-    advice.SetTextColor(kGreen);
+    advice.SetTextColor(textcolours::guide::kAdvice);
     const bool bare = guide::isBare(label("StaticText10").Text(), Module1::V1[sum_], Module1::V2[sum_]);
     if (work_.EField3 != 0) {
         // The choice of equation is final once the term is to be moved.

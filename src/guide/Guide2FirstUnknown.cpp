@@ -7,12 +7,12 @@
 #include "guide/EntryRules.h"
 #include "guide/GuideFields.h"
 #include "guide/SharedSteps.h"
+#include "state/TextColours.h"
 
 using platform::TextField;
 
 namespace {
 
-const QColor kGreen(0, 128, 0);
 const QString kCorrect =
     QStringLiteral("Correct! We substitute the value into the other equation. Please fill in the missing part.");
 
@@ -31,7 +31,7 @@ void Guide2::PushButton2_Action() {
     TextField& entry = field("Ans1EditField");
     const QString typed = guide::entryText(entry.Text());
     platform::StaticText& advice = label("AdviceText");
-    advice.SetTextColor(kGreen);
+    advice.SetTextColor(textcolours::guide::kAdvice);
     const bool noEntryAsked = label("Ans0Text").Visible();
     const QString expected = guide::numberText(work_.FirstAns1);
     const auto refuse = [&](const QString& message) { guide::refuse(*this, entry, message); };

@@ -4,9 +4,11 @@
 #include "guide/Guide2.h"
 
 #include "guide/Guide1.h"
+#include "state/TextColours.h"
 
 using namespace platform;
 namespace L = platform::layout;
+namespace colour = textcolours::guide;
 
 // The window of the two guides is designed alike.
 WindowSpec Guide2::design() { return Guide1::design(); }
@@ -25,18 +27,18 @@ std::vector<ControlSpec> Guide2::controls() {
         return L::PushButton(name, l, t, 69, 20).Text("OK").Font("System", 12).Default();
     };
     auto note = [](const char* name, int top) {
-        return L::StaticText(name, 58, top, 545, 24).Font("Helvetica", 12).TextColor(127, 127, 127).Centered()
+        return L::StaticText(name, 58, top, 545, 24).Font("Helvetica", 12).TextColor(colour::kNote).Centered()
             .MultiLine();
     };
     const char* answer = "(Answer)";
     return {
         L::StaticText("StaticText1", 174, 1, 346, 30).Text("Simultaneous Equations Guide").Font("Arial", 18).Bold()
             .TextColor(5, 186, 11).Centered().Tab(0),
-        L::StaticText("AdviceText", 20, 471, 570, 20).Font("Helvetica", 14).TextColor(0, 128, 0).Centered().Tab(1),
+        L::StaticText("AdviceText", 20, 471, 570, 20).Font("Helvetica", 14).TextColor(colour::kAdvice).Centered().Tab(1),
         L::PushButton("PushButton1", 592, 470, 79, 20).Text("Exit Guide").Font("System", 12).Tab(2),
         text("Equ1", 179, 72, 313, 20).Text("Label:").Tab(3),
         text("Equ2", 179, 94, 313, 20).Text("Label:").Tab(4),
-        text("StaticText3", 20, 35, 263, 25).Text("Solve the simultaneous equations:").TextColor(52, 146, 47).Tab(5),
+        text("StaticText3", 20, 35, 263, 25).Text("Solve the simultaneous equations:").TextColor(colour::kInstruction).Tab(5),
         text("StaticText2", 46, 138, 119, 20).Text("Eq (1),").Tab(6),
         label("StaticText4", 155, 138, 130, 20).Text("Eq (1) =").Tab(7),
         text("EqcText", 291, 138, 90, 20).Text("No.").Tab(8),

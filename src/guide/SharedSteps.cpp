@@ -3,12 +3,11 @@
 #include "guide/EntryRules.h"
 #include "platform/Window.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 
 namespace guide {
 
 namespace {
-
-const QColor kGreen(0, 128, 0), kRed(255, 0, 0);
 
 void writeNote(platform::Window& guide, Note note) {
     if (note != Note::Unchanged) guide.label("DecimalText2").SetText(noteText(note));
@@ -18,7 +17,7 @@ void writeNote(platform::Window& guide, Note note) {
 
 void refuse(platform::Window& guide, platform::TextField& entry, const QString& message) {
     platform::StaticText& advice = guide.label("AdviceText");
-    advice.SetTextColor(kRed);
+    advice.SetTextColor(textcolours::guide::kError);
     advice.SetText(message);
     entry.SetFocus();
 }
@@ -37,7 +36,7 @@ void askForTwoPlaces(platform::Window& guide, platform::TextField& entry, const 
 
 bool checkTwoPlaceAnswer(platform::Window& guide, platform::TextField& entry, const QString& expected,
                          const QString& wrong) {
-    guide.label("AdviceText").SetTextColor(kGreen);
+    guide.label("AdviceText").SetTextColor(textcolours::guide::kAdvice);
     switch (judgeTwoPlaceAnswer(entry.Text(), expected)) {
     case TwoPlaceAnswer::NoAnswer: refuse(guide, entry, noAnswerMessage()); return false;
     case TwoPlaceAnswer::TooManyDecimals: refuse(guide, entry, tooManyDecimalsMessage()); return false;
@@ -49,7 +48,7 @@ bool checkTwoPlaceAnswer(platform::Window& guide, platform::TextField& entry, co
 
 void checkMovedTerm(platform::Window& guide, WorkingValues& work, int sum) {
     platform::TextField& entry = guide.field("EditField3");
-    guide.label("AdviceText").SetTextColor(kGreen);
+    guide.label("AdviceText").SetTextColor(textcolours::guide::kAdvice);
     work.SEField = expectedMovedTerm(work.BbsA, work.EField3, entry.Text());
     if (isNoAnswer(entry.Text())) return refuse(guide, entry, noAnswerMessage());
     if (entryText(entry.Text()) != work.SEField)
@@ -74,7 +73,7 @@ void checkMovedTerm(platform::Window& guide, WorkingValues& work, int sum) {
 void checkRightHandSide(platform::Window& guide, const WorkingValues& work, int sum,
                         const RightHandSideRules& rules) {
     platform::TextField& entry = guide.field("EditField4");
-    guide.label("AdviceText").SetTextColor(kGreen);
+    guide.label("AdviceText").SetTextColor(textcolours::guide::kAdvice);
     const QString v1 = Module1::V1[sum], v2 = Module1::V2[sum];
     const QString label = guide.label("StaticText11").Text();
     const RightHandSide verdict = judgeRightHandSide(entry.Text(), isBare(label, v1, v2), work, rules);

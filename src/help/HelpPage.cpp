@@ -59,7 +59,7 @@ ControlSpec overlay(const char* name, int left, int top, const char* over, int s
 }  // namespace
 
 ControlSpec backButton() { return button("BackButton", 422, "Back").Hidden(); }
-ControlSpec closeButton() { return button("CButton", 481, "Close"); }
+ControlSpec closeButton() { return button("CButton", 481, "Close").Cancel(); }
 ControlSpec nextButton() { return button("NextButton", 540, "Next").Hidden(); }
 
 ControlSpec worked(const char* name, int left, int top, int width, int height, const char* content) {

@@ -6,6 +6,9 @@
 
 #include "shell/AboutBox.h"
 #include "shell/Pictures.h"
+#include "state/TextColours.h"
+
+#include <QDir>
 
 using namespace platform;
 namespace L = platform::layout;
@@ -76,18 +79,19 @@ QString awardsText() {
         "will replace his latest award. He will need to get another award to replace the 'bomb'.");
 }
 
-// What this program needs, how it is removed and where to reach us.
+// Where the manual is, what this program needs and how it is removed.
 QString supportText() {
     return QStringLiteral(
-        "For more information, click the 'Info' button on the main window or refer to the User's Manual "
-        "(README.md in Tandrel's folder).\r\r"
-        "System Requirements:\r\r"
-        "A PC running Linux (Debian 12 or later)\r"
-        "Qt 6.4 or later\r\r\r"
-        "To uninstall the program:\r\r"
-        "Delete the folder Tandrel was built in; the program and its build folder are inside it.\r\r\r"
-        "If you have any other questions, need support, or wish to report a bug, please contact us:\r\r"
-        "The Tandrel project\r") + AboutBox::webAddress();
+               "For more information, click the 'Info' button on the main window or read the User's Manual, "
+               "the file README.md that is kept with the program's pictures:\r") +
+           QDir::toNativeSeparators(AboutBox::manualFile()) +
+           QStringLiteral(
+               "\r\r"
+               "System Requirements:\r\r"
+               "A PC running Linux (Debian 12 or later)\r"
+               "Qt 6.4 or later\r\r\r"
+               "To uninstall the program:\r\r"
+               "Delete the folder Tandrel was built in; the program and its build folder are inside it.");
 }
 
 const char* const kIllustration = "This button is for illustration only.";
@@ -126,7 +130,7 @@ std::vector<ControlSpec> MainHelp::controls() {
             .Rows({"Tutorial", "Practice", "Guide", "Help", "Awards", "Support"}).ListIndex(0),
         text("StaticText1", 1, 36, 50, 500, 335, practiceText()),
         L::StaticText("StaticText4", 209, 104, 316, 139).Text("(No option has been selected.)").Font("Helvetica", 12)
-            .TextColor(0, 64, 128).MultiLine().Within("StaticText1").OnTab(tabs, 1),
+            .TextColor(textcolours::mainhelp::kDescription).MultiLine().Within("StaticText1").OnTab(tabs, 1),
         copy("StartButton", 1, "StaticText1", 238, 299, 98, "Practise Now").Default(),
         L::Rectangle("Rectangle1", 49, 104, 136, 103).Fill(99, 201, 60).Border(1, 0, 0, 0).Within("StaticText1")
             .OnTab(tabs, 1),
@@ -146,7 +150,7 @@ std::vector<ControlSpec> MainHelp::controls() {
                      "selected.)"),
         text("StaticText2", 0, 35, 50, 500, 322, tutorialText()),
         L::StaticText("StaticText93", 57, 167, 468, 118).Text(tutorialNote()).Font("Helvetica", 12)
-            .TextColor(0, 0, 128).MultiLine().Within("StaticText2").OnTab(tabs, 0),
+            .TextColor(textcolours::mainhelp::kNote).MultiLine().Within("StaticText2").OnTab(tabs, 0),
         copy("PushButton2", 0, "StaticText2", 121, 139, 76, "Teach Me"),
         text("StaticText11", 3, 36, 50, 500, 330, helpText()),
         copy("HelpButton", 3, "StaticText11", 116, 96, 76, "Help Me"),

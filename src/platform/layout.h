@@ -63,6 +63,7 @@ struct ControlSpec {
     ControlSpec& Italic() { style.italic = true; return *this; }
     ControlSpec& Underline() { style.underline = true; return *this; }
     ControlSpec& TextColor(int r, int g, int b) { textColor = QColor(r, g, b); return *this; }
+    ControlSpec& TextColor(const QColor& color) { textColor = color; return *this; }
     ControlSpec& Fill(int r, int g, int b) { fill = QColor(r, g, b); return *this; }
     ControlSpec& Border(int width, int r, int g, int b) {
         borderWidth = width;

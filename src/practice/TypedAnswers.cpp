@@ -4,6 +4,7 @@
 #include "platform/TextField.h"
 #include "practice/AnswerRules.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 
 namespace answers {
 
@@ -13,7 +14,7 @@ std::optional<Verdict> takeTyped(platform::TextField& x, platform::TextField& y,
     if (Module1::Y1.isEmpty() || Module1::Y2.isEmpty()) {
         if (Module1::Y2.isEmpty()) y.SetFocus();
         if (Module1::Y1.isEmpty()) x.SetFocus();
-        message.SetTextColor(240, 130, 180);
+        message.SetTextColor(textcolours::message::kWarning);
         message.SetText(QStringLiteral("Please key in both answers."));
         return std::nullopt;
     }

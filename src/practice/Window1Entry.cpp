@@ -8,6 +8,7 @@
 #include "platform/seams.h"
 #include "practice/KeyedInPair.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 
 #include <QVariant>
 #include <optional>
@@ -137,7 +138,7 @@ bool letterKeyDown(Window1& w, bool first, const QString& key) {
         return true;
     case keyedin::LetterVerdict::Capital:
         platform::Beep();
-        message.SetTextColor(200, 0, 0);
+        message.SetTextColor(textcolours::practice::kCapsLock);
         message.SetText(kCapsLockMessage);
         return true;
     case keyedin::LetterVerdict::Refuse:
@@ -227,7 +228,7 @@ void Window1::EqButton_Action() {
         refused = true;
     };
     button("GuideButton").SetEnabled(false);
-    message.SetTextColor(245, 0, 0);
+    message.SetTextColor(textcolours::practice::kRefusal);
 
     // The pair is judged on the exact decimals typed; the arrays keep the
     // nearest doubles, which the program writes back as the same decimals.
@@ -279,7 +280,7 @@ void Window1::EqButton_Action() {
             switch (keyedin::answerFault(solution, Module1::Ans1s[n], Module1::Ans2s[n])) {
             case keyedin::AnswerFault::TooSmall:
                 platform::Beep();
-                refuse(QStringLiteral("The answers are too amall and may cause inaccuracy."));
+                refuse(QStringLiteral("The answers are too small and may cause inaccuracy."));
                 break;
             case keyedin::AnswerFault::OutOfRange:
                 platform::Beep();
@@ -327,7 +328,7 @@ void Window1::EqButton_Action() {
         field("Answer1").SetEnabled(true);
         field("Answer2").SetEnabled(true);
         button("OKButton").SetVisible(true);
-        message.SetTextColor(255, 155, 0);
+        message.SetTextColor(textcolours::message::kPrompt);
         message.SetText(QStringLiteral("Type in your answers."));
         label("StaticText11").SetText(
             QStringLiteral("[If an answer exceeds 2 decimal places, give your answer correct to 2 decimal places.]"));

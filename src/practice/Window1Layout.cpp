@@ -4,9 +4,11 @@
 #include "practice/Window1.h"
 
 #include "shell/Pictures.h"
+#include "state/TextColours.h"
 
 using namespace platform;
 namespace L = platform::layout;
+namespace colour = textcolours::practice;
 
 WindowSpec Window1::design() {
     return WindowSpec()
@@ -48,9 +50,9 @@ std::vector<ControlSpec> Window1::controls() {
         L::PushButton("QuitButton", 590, 193, 76, 20).Text("Quit").Font("System", 12).Hidden().Tab(23),
         L::PushButton("PrintButton", 73, 193, 100, 20).Text("Print  Report").Font("System", 12).Hidden().Tab(24),
         L::PushButton("InfoButton", 73, 31, 76, 20).Text("Info").Font("System", 12).Tab(25),
-        L::StaticText("StaticText2", 315, 264, 263, 25).Text("Solve the simultaneous equations:").Font("Helvetica", 14).TextColor(52, 146, 47).Hidden().Tab(26),
+        L::StaticText("StaticText2", 315, 264, 263, 25).Text("Solve the simultaneous equations:").Font("Helvetica", 14).TextColor(colour::kInstruction).Hidden().Tab(26),
         L::PushButton("HelpButton", 592, 500, 76, 20).Font("System", 12).Tab(27),
-        L::StaticText("StaticText5", 242, 109, 258, 21).Text("Please type in your name:").Font("System", 14).TextColor(47, 139, 32).Tab(28),
+        L::StaticText("StaticText5", 242, 109, 258, 21).Text("Please type in your name:").Font("System", 14).TextColor(colour::kLabel).Tab(28),
         L::StaticText("StaticText7", 110, 103, 83, 17).Text("Average").Font("Chicago", 12).TextColor(204, 204, 204).Tab(29),
         L::StaticText("StaticText8", 110, 125, 83, 17).Text("Challenging").Font("Chicago", 12).TextColor(204, 204, 204).Tab(30),
         L::Rectangle("Rectangle3", 315, 327, 200, 24).Fill(255, 255, 255).Border(1, 0, 0, 0),
@@ -72,20 +74,20 @@ std::vector<ControlSpec> Window1::controls() {
         L::RadioButton("RadioButton3", 80, 150, 18, 18).Font("System", 12).Tab(33),
         L::StaticText("StaticText9", 110, 152, 96, 15).Text("Sums by User").Font("Chicago", 12).TextColor(204, 204, 204).Tab(34),
         L::PushButton("EqButton", 590, 393, 76, 20).Text("OK").Font("System", 12).Hidden().Tab(35).Default(),
-        L::StaticText("StaticText11", 107, 359, 525, 22).Font("Helvetica", 12).TextColor(136, 136, 136).Tab(36).MultiLine().Centered(),
-        L::StaticText("StaticText35", 334, 193, 53, 22).Text("Class:").Font("System", 14).TextColor(47, 139, 32).Tab(37).RightAligned(),
-        L::StaticText("StaticText12", 403, 219, 98, 17).Text("(Optional)").Font("Helvetica", 12).TextColor(47, 139, 32).Tab(38).Centered(),
+        L::StaticText("StaticText11", 107, 359, 525, 22).Font("Helvetica", 12).TextColor(colour::kHintLine).Tab(36).MultiLine().Centered(),
+        L::StaticText("StaticText35", 334, 193, 53, 22).Text("Class:").Font("System", 14).TextColor(colour::kLabel).Tab(37).RightAligned(),
+        L::StaticText("StaticText12", 403, 219, 98, 17).Text("(Optional)").Font("Helvetica", 12).TextColor(colour::kLabel).Tab(38).Centered(),
         L::Rectangle("Rectangle1", 63, 44, 53, 53).Fill(255, 255, 255).Border(3, 246, 63, 27).Hidden(),
-        L::StaticText("StaticText1", 63, 47, 53, 49).Text("Click a\rButton\rBelow").Font("SYSTEM", 12).TextColor(246, 63, 27).Hidden().Tab(0).Within("Rectangle1").MultiLine().Centered(),
-        L::StaticText("StaticText13", 183, 193, 53, 22).Text("Date:").Font("System", 14).TextColor(47, 139, 32).Tab(40).RightAligned(),
-        L::StaticText("StaticText14", 86, 292, 151, 22).Text("Question Number:").Font("System", 14).Bold().TextColor(47, 139, 32).Hidden().Tab(41).RightAligned(),
-        L::StaticText("StaticText15", 108, 389, 172, 28).Text("Your answers: ").Font("System", 14).Bold().TextColor(47, 139, 32).Hidden().Tab(42).RightAligned(),
-        L::StaticText("StaticText16", 579, 44, 98, 17).Text("Scoreboard").Font("Helvetica", 14).Bold().TextColor(47, 139, 32).Tab(43).Centered(),
-        L::StaticText("StaticText17", 579, 314, 98, 17).Text("Timer").Font("Helvetica", 14).Bold().TextColor(47, 139, 32).Tab(44).Centered(),
-        L::StaticText("StaticText18", 91, 493, 98, 17).Text("Awards:").Font("Helvetica", 14).Bold().TextColor(47, 139, 32).Tab(45).RightAligned(),
+        L::StaticText("StaticText1", 63, 47, 53, 49).Text("Click a\rButton\rBelow").Font("SYSTEM", 12).TextColor(colour::kHintBox).Hidden().Tab(0).Within("Rectangle1").MultiLine().Centered(),
+        L::StaticText("StaticText13", 183, 193, 53, 22).Text("Date:").Font("System", 14).TextColor(colour::kLabel).Tab(40).RightAligned(),
+        L::StaticText("StaticText14", 86, 292, 151, 22).Text("Question Number:").Font("System", 14).Bold().TextColor(colour::kLabel).Hidden().Tab(41).RightAligned(),
+        L::StaticText("StaticText15", 108, 389, 172, 28).Text("Your answers: ").Font("System", 14).Bold().TextColor(colour::kLabel).Hidden().Tab(42).RightAligned(),
+        L::StaticText("StaticText16", 579, 44, 98, 17).Text("Scoreboard").Font("Helvetica", 14).Bold().TextColor(colour::kLabel).Tab(43).Centered(),
+        L::StaticText("StaticText17", 579, 314, 98, 17).Text("Timer").Font("Helvetica", 14).Bold().TextColor(colour::kLabel).Tab(44).Centered(),
+        L::StaticText("StaticText18", 91, 493, 98, 17).Text("Awards:").Font("Helvetica", 14).Bold().TextColor(colour::kLabel).Tab(45).RightAligned(),
         L::PushButton("GuideButton", 592, 468, 76, 20).Text("Guide Me").Font("System", 12).Disabled().Tab(48),
-        L::StaticText("StaticText19", 275, 389, 36, 28).Text("x =").Font("System", 14).Bold().TextColor(47, 139, 32).Hidden().Tab(49).RightAligned(),
-        L::StaticText("StaticText20", 399, 389, 36, 28).Text("y =").Font("System", 14).Bold().TextColor(47, 139, 32).Hidden().Tab(50).RightAligned(),
+        L::StaticText("StaticText19", 275, 389, 36, 28).Text("x =").Font("System", 14).Bold().TextColor(colour::kLabel).Hidden().Tab(49).RightAligned(),
+        L::StaticText("StaticText20", 399, 389, 36, 28).Text("y =").Font("System", 14).Bold().TextColor(colour::kLabel).Hidden().Tab(50).RightAligned(),
         L::PushButton("PushButton1", 73, 194, 89, 20).Text("2 Players").Font("System", 12).Disabled().Tab(52),
     };
 }

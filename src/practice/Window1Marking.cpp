@@ -7,6 +7,7 @@
 #include "practice/TypedAnswers.h"
 #include "shell/Pictures.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ void Window1::OKButton_Action() {
     Module1::TotalSec += Module1::s1;
     // Credits of 0.6 leave rounding noise in the sum; the points are whole.
     label("ScoreText").SetText(platform::Str(platform::Round(Module1::SBoard)));
-    label("RorWStaticText").SetTextColor(0, 155, 0);
+    label("RorWStaticText").SetTextColor(textcolours::message::kVerdict);
     label("RorWStaticText").SetText(Module1::RW);
     Module1::DateS = field("DateField").Text();
     Module1::GuideUse = 0;

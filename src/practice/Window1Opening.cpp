@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "practice/LevelPanel.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void Window1::Event_Open() {
     }
 
     button("HelpButton").SetCaption(QStringLiteral("Teach Me"));
-    label("RorWStaticText").SetTextColor(0, 145, 0);
+    label("RorWStaticText").SetTextColor(textcolours::practice::kOpening);
     label("RorWStaticText").SetText(QStringLiteral("To begin, enter your name or click a button for more info."));
 }
 

@@ -8,6 +8,7 @@
 #include "practice/AnswerRules.h"
 #include "practice/HelpPageCase.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ void Window1::StartButton_Action() {
     field("Answer2").SetEnabled(true);
     button("OKButton").SetVisible(true);
     storeExpectedAnswers();
-    label("RorWStaticText").SetTextColor(255, 155, 0);
+    label("RorWStaticText").SetTextColor(textcolours::message::kPrompt);
     label("RorWStaticText").SetText(QStringLiteral("Type in your answers."));
     field("Answer1").SetFocus();
     label("TimerText").SetText(QStringLiteral("0:00"));

@@ -10,13 +10,14 @@
 using namespace platform;
 namespace L = platform::layout;
 
+QString AboutBox::manualFile() { return QDir(resourcesFolder()).filePath(QStringLiteral("README.md")); }
+
 QString AboutBox::webAddress() {
-    // A web address given at build time wins; otherwise the README that the
-    // build puts beside the pictures, found where the program now is.
+    // A web address given at build time wins; otherwise the manual, found
+    // where the program now is.
     const QString configured = QStringLiteral(TANDREL_WEB_ADDRESS);
     if (!configured.isEmpty()) return configured;
-    const QString readme = QDir(resourcesFolder()).filePath(QStringLiteral("README.md"));
-    return QUrl::fromLocalFile(readme).toString(QUrl::FullyEncoded);
+    return QUrl::fromLocalFile(manualFile()).toString(QUrl::FullyEncoded);
 }
 
 QString AboutBox::linkText() {
@@ -33,7 +34,7 @@ std::vector<ControlSpec> AboutBox::controls() {
     return {
         L::StaticText("StaticText1", 93, 75, 201, 30).Text("Tandrel").Font("Helvetica", 16).Bold()
             .TextColor(24, 34, 205).Centered().Tab(0),
-        L::PushButton("PushButton1", 299, 298, 69, 20).Text("Close").Font("System", 12).Tab(1),
+        L::PushButton("PushButton1", 299, 298, 69, 20).Text("Close").Font("System", 12).Default().Cancel().Tab(1),
         L::Canvas("Canvas1", 167, 24, 48, 48).Picture(&Pictures::TDicon).Tab(2),
         L::StaticText("StaticText2", 125, 246, 143, 17).Text(linkText()).Font("System", 10).Underline()
             .TextColor(0, 0, 255).Centered().Tab(3),

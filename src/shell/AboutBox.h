@@ -1,7 +1,7 @@
 #pragma once
 // The about window: the program's icon, name and version, and a link to its
 // web address (or to the README installed with it) that turns red under the
-// pointer and opens in the browser.
+// pointer and opens in the browser. "Close", Return or Escape closes it.
 #include "platform/Window.h"
 
 class AboutBox : public platform::WindowOf<AboutBox> {
@@ -12,6 +12,8 @@ public:
     static std::vector<platform::ControlSpec> controls();
     static const platform::Handlers<AboutBox>& handlers();
 
+    // The manual: the README that the build puts beside the pictures.
+    static QString manualFile();
     // The address the link opens, what the link shows, and the version text.
     static QString webAddress();
     static QString linkText();

@@ -27,11 +27,11 @@ std::vector<ControlSpec> InfoBox::controls() {
              "two unknowns. It can also help the user do his homework if he keys in his sums and makes use of the "
              "Systematic Guide.")
             .Tab(0),
-        L::PushButton("AboutOKButton", 570, 452, 60, 20).Text("OK").Font("System", 12).Default().Tab(1),
+        L::PushButton("AboutOKButton", 570, 452, 60, 20).Text("OK").Font("System", 12).Default().Cancel().Tab(1),
         L::StaticText("StaticText2", 228, 5, 190, 26).Text("Tandrel").Font("System", 16)
             .TextColor(24, 34, 205).Centered().MultiLine().Tab(2),
         text("StaticText4", 31, 64, 525, 34,
-             "1.  Sums provided automatically the computer:\r"
+             "1.  Sums provided automatically by the computer:\r"
              "      LEVELS:")
             .Tab(3),
         text("StaticText5", 65, 93, 388, 20,

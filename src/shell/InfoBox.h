@@ -1,7 +1,7 @@
 #pragma once
 // The information window: what the program offers (types of sums, tutorial,
 // help, guide), how answers are scored and how the report is printed. It
-// changes nothing; "OK", Return or a click anywhere on it closes it.
+// changes nothing; "OK", Return, Escape or a click anywhere on it closes it.
 #include "platform/Window.h"
 
 class InfoBox : public platform::WindowOf<InfoBox> {

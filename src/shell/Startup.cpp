@@ -2,6 +2,7 @@
 
 #include "platform/Window.h"
 #include "platform/fonts.h"
+#include "platform/look.h"
 #include "practice/Window1.h"
 #include "shell/App.h"
 #include "shell/Menu.h"
@@ -35,6 +36,7 @@ void StartUp() {
     // Windows close and reopen all the time (the practice window hides while
     // two pupils play); only the quit routine ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::useProgramLook();
     platform::loadProgramFonts();
     // Module1's globals and per-sum arrays are static: they exist, at zero or
     // empty, before any code can index them.

@@ -32,8 +32,8 @@ platform::ControlSpec heading(int left, int top, int width, int height);
 // Black Arial text, bold, shown from the start: the introduction and the given equations.
 platform::ControlSpec introduction(const QString& name, int left, int top, int width, int height, int size,
                                    const QString& text);
-platform::ControlSpec instructionLine(const QString& name, int left, int top, int width, int height, int r, int g,
-                                      int b);
+// The line under the introduction that tells the pupil what to do next.
+platform::ControlSpec instructionLine(const QString& name, int left, int top, int width, int height);
 // Bold Arial in the green of the method titles, the '?' markers and the column sums.
 platform::ControlSpec greenText(const QString& name, int left, int top, int width, int height, int size,
                                 const QString& text);
@@ -46,6 +46,7 @@ platform::ControlSpec marker(const QString& name, int left, int top, int width, 
 // A white box with a coloured border, hidden, under the terms a marker explains.
 platform::ControlSpec box(const QString& name, int left, int top, int width, int height, int r, int g, int b);
 platform::ControlSpec continueButton(const QString& name, int left, int top, const QString& font);
+// The line at the foot that points the pupil to the '?' markers.
 platform::ControlSpec hintLine(int left, int top, int width, int height, const QString& text);
 platform::ControlSpec rule(int left, int top, int width);
 platform::ControlSpec messageCanvas(int left, int top, int width, int height);

@@ -4,6 +4,8 @@
 // frames, the buttons on the bottom bar) are grouped with it.
 #include "tutorial/Page.h"
 
+#include "state/TextColours.h"
+
 using namespace platform;
 namespace L = platform::layout;
 
@@ -39,12 +41,12 @@ ControlSpec introduction(const QString& name, int left, int top, int width, int 
     return L::StaticText(name, left, top, width, height).Text(text).Font(kArial, size).Bold().TextColor(0, 0, 0).MultiLine();
 }
 
-ControlSpec instructionLine(const QString& name, int left, int top, int width, int height, int r, int g, int b) {
+ControlSpec instructionLine(const QString& name, int left, int top, int width, int height) {
     return L::StaticText(name, left, top, width, height)
         .Text("Place mouse pointer over each method to see the solution.\r")
         .Font(kArial, 14)
         .Bold()
-        .TextColor(r, g, b)
+        .TextColor(textcolours::tutorial::kInstruction)
         .MultiLine();
 }
 
@@ -81,7 +83,7 @@ ControlSpec hintLine(int left, int top, int width, int height, const QString& te
         .Text(text)
         .Font(kArial, 12)
         .Bold()
-        .TextColor(237, 24, 30)
+        .TextColor(textcolours::tutorial::kHint)
         .MultiLine();
 }
 

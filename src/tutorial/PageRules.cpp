@@ -10,16 +10,18 @@
 // starts nothing while the other method's flag is 1.
 #include "tutorial/Page.h"
 
+#include "state/TextColours.h"
+
 using namespace platform;
 
 namespace tutorial {
 
 namespace {
 
+// The explanations' colours, and the titles'.
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
-const QColor kDoneGreen(18, 140, 13);   // a title once left, or its method ended
-const QColor kClosingRed(240, 34, 28);  // the instruction once a method ends first
+const QColor kDoneGreen(18, 140, 13);  // a title once left, or its method ended
 
 Side other(Side side) { return side == Side::Substitution ? Side::Elimination : Side::Substitution; }
 
@@ -66,7 +68,7 @@ void PageRules::titleClicked(Side side) {
         show(own.firstBlock);
         for (const QString& control : own.clickShows) show(control);
         if (!shown(own.firstStepLine())) {
-            line.SetTextColor(kBlue);
+            line.SetTextColor(textcolours::tutorial::kStarted);
             line.SetText(own.openingText);
             show(own.checkedChain().front().name);
         }
@@ -149,7 +151,7 @@ void PageRules::endMethod(Side side) {
     StaticText& line = instruction();
     const Side second = other(side);
     if (!started(second) && !complete(second)) {
-        line.SetTextColor(kClosingRed);
+        line.SetTextColor(textcolours::tutorial::kClosing);
         line.SetText(QStringLiteral("Place mouse pointer over the ") + methodName(second) +
                      QStringLiteral(" for the solution."));
     } else if (complete(second)) {

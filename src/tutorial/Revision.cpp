@@ -61,7 +61,7 @@ std::vector<ControlSpec> Revision::controls() {
         marker("StaticText20", 572, 210, 21, 16),
         marker("StaticText19", 163, 383, 16, 16).MultiLine(),
         marker("StaticText23", 575, 254, 16, 16).MultiLine(),
-        instructionLine("StaticText27", 13, 126, 654, 26, 239, 31, 29),
+        instructionLine("StaticText27", 13, 126, 654, 26),
         continueButton("PushButton1", 244, 173, "Arial"),
         continueButton("PushButton2", 243, 173, "System"),
         continueButton("PushButton3", 587, 171, "Arial"),

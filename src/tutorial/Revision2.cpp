@@ -49,7 +49,7 @@ std::vector<ControlSpec> Revision2::controls() {
         marker("StaticText13", 540, 270, 16, 14).MultiLine(),
         marker("StaticText16", 210, 335, 16, 14).MultiLine(),
         marker("StaticText17", 540, 234, 16, 14).MultiLine(),
-        instructionLine("StaticText23", 17, 75, 643, 25, 239, 30, 28),
+        instructionLine("StaticText23", 17, 75, 643, 25),
         continueButton("PushButton1", 244, 126, "Arial"),
         continueButton("PushButton2", 585, 127, "Arial"),
         continueButton("PushButton3", 585, 128, "Arial"),

@@ -64,7 +64,7 @@ std::vector<ControlSpec> Revision3::controls() {
         columnSum("StaticText30", 463, 258, 38, 23, " 0  +\r"),
         // Designed 567 wide, too narrow for its longest instruction, whose
         // last word would be cut off: as wide as the second page's line.
-        instructionLine("StaticText31", 14, 122, 643, 25, 239, 30, 28),
+        instructionLine("StaticText31", 14, 122, 643, 25),
         continueButton("PushButton1", 244, 198, "Arial"),
         continueButton("PushButton2", 592, 207, "Arial"),
         continueButton("PushButton3", 593, 207, "Arial"),

@@ -3,8 +3,11 @@
 // (below the menu bar); sizes of text are points.
 #include "twoplayer/Window2.h"
 
+#include "state/TextColours.h"
+
 using namespace platform;
 namespace L = platform::layout;
+namespace colour = textcolours::twoplayer;
 
 WindowSpec Window2::design() {
     // Built hidden: only the practice window's "2 Players" shows it.
@@ -27,7 +30,7 @@ std::vector<ControlSpec> Window2::controls() {
         L::Rectangle("P1Rectangle", 30, 34, 76, 26).Fill(248, 248, 248).Border(1, 0, 0, 0).Tab(3),
         L::StaticText("P1Text", 30, 38, 76, 20).Text("Player 1").Font("Helvetica", 15).Bold().TextColor(240, 213, 195).Tab(0).Within("P1Rectangle").Centered(),
         L::PushButton("QuitButton", 633, 514, 76, 20).Text("Quit").Font("System", 12).Tab(4),
-        L::StaticText("StaticText1", 265, 3, 201, 30).Text("Tandrel").Font("Helvetica", 16).Bold().TextColor(0, 128, 0).Tab(5).Centered(),
+        L::StaticText("StaticText1", 265, 3, 201, 30).Text("Tandrel").Font("Helvetica", 16).Bold().TextColor(colour::kLabel).Tab(5).Centered(),
         L::PushButton("PushButton2", 13, 251, 120, 20).Text("Back To 1 Player").Font("System", 12).Tab(6),
         L::Line("Line1", 0, 281, 733, 0).Border(3, 153, 153, 153).Tab(7),
         L::StaticText("StaticText4", 148, 37, 66, 23).Text("Name:").Font("Helvetica", 14).TextColor(0, 0, 0).Tab(8).RightAligned(),
@@ -49,10 +52,10 @@ std::vector<ControlSpec> Window2::controls() {
         L::Rectangle("Rectangle8", 220, 372, 37, 26).Fill(255, 255, 255).Border(1, 0, 0, 0).Tab(19),
         L::StaticText("EquationNumber2", 225, 376, 32, 20).Font("Helvetica", 15).Bold().TextColor(0, 0, 0).Tab(0).Within("Rectangle8").LeftAligned(),
         L::StaticText("StaticText11", 57, 376, 155, 20).Text("Question Number:").Font("Helvetica", 14).TextColor(0, 0, 0).Hidden().Tab(20).RightAligned(),
-        L::StaticText("StaticText12", 64, 194, 148, 23).Text("Player 1 answer:").Font("Helvetica", 14).Bold().TextColor(0, 128, 0).Hidden().Tab(21).RightAligned(),
-        L::StaticText("StaticText14", 57, 453, 155, 23).Text("Player 2 answer:").Font("Helvetica", 14).Bold().TextColor(0, 128, 0).Hidden().Tab(22).RightAligned(),
-        L::StaticText("RorWStaticText1", 52, 228, 631, 23).Font("Helvetica", 14).Bold().TextColor(0, 128, 0).Tab(23).Centered().MultiLine(),
-        L::StaticText("RorWStaticText2", 52, 487, 631, 23).Font("Helvetica", 14).Bold().TextColor(0, 128, 0).Tab(24).Centered().MultiLine(),
+        L::StaticText("StaticText12", 64, 194, 148, 23).Text("Player 1 answer:").Font("Helvetica", 14).Bold().TextColor(colour::kLabel).Hidden().Tab(21).RightAligned(),
+        L::StaticText("StaticText14", 57, 453, 155, 23).Text("Player 2 answer:").Font("Helvetica", 14).Bold().TextColor(colour::kLabel).Hidden().Tab(22).RightAligned(),
+        L::StaticText("RorWStaticText1", 52, 228, 631, 23).Font("Helvetica", 14).Bold().TextColor(colour::kInstruction).Tab(23).Centered().MultiLine(),
+        L::StaticText("RorWStaticText2", 52, 487, 631, 23).Font("Helvetica", 14).Bold().TextColor(colour::kInstruction).Tab(24).Centered().MultiLine(),
         L::PushButton("ContinueButton1", 634, 197, 76, 20).Text("Continue").Font("System", 12).Hidden().Tab(25),
         L::PushButton("OKButton1", 633, 196, 76, 20).Text("OK").Font("System", 12).Hidden().Tab(26),
         L::PushButton("ContinueButton2", 634, 455, 76, 20).Text("Continue").Font("System", 12).Hidden().Tab(27),
@@ -62,21 +65,21 @@ std::vector<ControlSpec> Window2::controls() {
         L::StaticText("ScoreText1", 642, 101, 51, 21).Font("System", 20).Bold().TextColor(0, 0, 0).Tab(0).Within("Rectangle11").RightAligned().MultiLine(),
         L::Rectangle("Rectangle12", 635, 357, 66, 29).Fill(255, 255, 255).Border(2, 0, 0, 0).Tab(31),
         L::StaticText("ScoreText2", 642, 360, 51, 21).Font("System", 20).Bold().TextColor(0, 0, 0).Tab(0).Within("Rectangle12").RightAligned().MultiLine(),
-        L::StaticText("StaticText20", 610, 76, 118, 21).Text("Scoreboard 1").Font("Helvetica", 14).TextColor(0, 128, 0).Tab(32).Centered(),
-        L::StaticText("StaticText21", 610, 335, 118, 21).Text("Scoreboard 2").Font("Helvetica", 14).TextColor(0, 128, 0).Tab(33).Centered(),
+        L::StaticText("StaticText20", 610, 76, 118, 21).Text("Scoreboard 1").Font("Helvetica", 14).TextColor(colour::kLabel).Tab(32).Centered(),
+        L::StaticText("StaticText21", 610, 335, 118, 21).Text("Scoreboard 2").Font("Helvetica", 14).TextColor(colour::kLabel).Tab(33).Centered(),
         L::PushButton("StartButton", 633, 249, 76, 20).Text("Start").Font("System", 12).Hidden().Tab(34),
         L::StaticText("StaticText3", 31, 8, 220, 19).Font("Helvetica", 12).TextColor(0, 0, 0).Tab(35).LeftAligned(),
-        L::StaticText("StaticText6", 267, 95, 220, 21).Text("Solve the simultaneous equations").Font("Helvetica", 12).TextColor(0, 128, 0).Hidden().Tab(36).LeftAligned(),
-        L::StaticText("StaticText8", 267, 354, 220, 21).Text("Solve the simultaneous equations").Font("Helvetica", 12).TextColor(0, 128, 0).Hidden().Tab(37).LeftAligned(),
+        L::StaticText("StaticText6", 267, 95, 220, 21).Text("Solve the simultaneous equations").Font("Helvetica", 12).TextColor(colour::kInstruction).Hidden().Tab(36).LeftAligned(),
+        L::StaticText("StaticText8", 267, 354, 220, 21).Text("Solve the simultaneous equations").Font("Helvetica", 12).TextColor(colour::kInstruction).Hidden().Tab(37).LeftAligned(),
         L::PushButton("PrintButton", 621, 271, 100, 20).Text("Print Reports").Font("System", 12).Hidden().Tab(38),
         L::TextField("Answer1", 264, 193, 98, 22).Font("Helvetica", 15).Bold().TextColor(0, 0, 0).Hidden().Disabled().Tab(39).LimitText(12),
         L::TextField("Answer1a", 406, 193, 98, 22).Font("Helvetica", 15).Bold().TextColor(0, 0, 0).Hidden().Disabled().Tab(40).LimitText(12),
-        L::StaticText("StaticText9", 225, 192, 34, 24).Text("x =").Font("System", 14).Bold().TextColor(0, 128, 0).Hidden().Tab(41).RightAligned(),
-        L::StaticText("StaticText19", 366, 192, 29, 24).Text("y =").Font("System", 14).Bold().TextColor(0, 128, 0).Hidden().Tab(42).RightAligned(),
+        L::StaticText("StaticText9", 225, 192, 34, 24).Text("x =").Font("System", 14).Bold().TextColor(colour::kLabel).Hidden().Tab(41).RightAligned(),
+        L::StaticText("StaticText19", 366, 192, 29, 24).Text("y =").Font("System", 14).Bold().TextColor(colour::kLabel).Hidden().Tab(42).RightAligned(),
         L::TextField("Answer2", 264, 452, 98, 22).Font("Helvetica", 15).Bold().TextColor(0, 0, 0).Hidden().Disabled().Tab(43).LimitText(12),
         L::TextField("Answer2a", 406, 452, 98, 22).Font("Helvetica", 15).Bold().TextColor(0, 0, 0).Hidden().Disabled().Tab(44).LimitText(12),
-        L::StaticText("StaticText17", 225, 451, 34, 23).Text("x =").Font("System", 14).Bold().TextColor(0, 128, 0).Hidden().Tab(45).RightAligned(),
-        L::StaticText("StaticText18", 366, 451, 29, 24).Text("y =").Font("System", 14).Bold().TextColor(0, 128, 0).Hidden().Tab(46).RightAligned(),
+        L::StaticText("StaticText17", 225, 451, 34, 23).Text("x =").Font("System", 14).Bold().TextColor(colour::kLabel).Hidden().Tab(45).RightAligned(),
+        L::StaticText("StaticText18", 366, 451, 29, 24).Text("y =").Font("System", 14).Bold().TextColor(colour::kLabel).Hidden().Tab(46).RightAligned(),
         L::Rectangle("Rectangle1", 265, 144, 240, 24).Fill(255, 255, 255).Border(1, 0, 0, 0).Tab(47),
         L::StaticText("EqText1a", 270, 146, 235, 20).Font("Helvetica", 15).Bold().TextColor(0, 0, 0).Tab(0).Within("Rectangle1").LeftAligned(),
         L::Rectangle("Rectangle2", 265, 403, 240, 24).Fill(255, 255, 255).Border(1, 0, 0, 0).Tab(48),

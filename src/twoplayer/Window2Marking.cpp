@@ -7,6 +7,7 @@
 #include "platform/seams.h"
 #include "practice/TypedAnswers.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 #include "twoplayer/Window2Panels.h"
 
 using namespace twoplayer;
@@ -105,7 +106,7 @@ void Window2::showScoreAndMessage(int player) {
         Module1::RW = row(kBothWrong, Module1::R) + answerText;
 
     label(p.scoreboard).SetText(platform::Str(board));
-    label(p.message).SetTextColor(0, 155, 0);
+    label(p.message).SetTextColor(textcolours::message::kVerdict);
     label(p.message).SetText(Module1::RW);
 
     // The player's fields are disabled by now and may not have reported

@@ -6,6 +6,7 @@
 #include "platform/seams.h"
 #include "practice/AnswerRules.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 #include "twoplayer/Window2Panels.h"
 
 using namespace twoplayer;
@@ -80,7 +81,7 @@ void Window2::GetSums() {
     for (const char* name : {p.answerX, p.answerY}) field(name).SetEnabled(true);
     button(p.okButton).SetVisible(true);
     for (const char* name : {p.xLabel, p.answerHeading, p.yLabel}) label(name).SetVisible(true);
-    label(p.message).SetTextColor(255, 155, 0);
+    label(p.message).SetTextColor(textcolours::message::kPrompt);
     label(p.message).SetText(QStringLiteral("Type in your answers."));
     field(p.answerX).SetFocus();
 }

@@ -8,6 +8,7 @@
 #include "platform/printrecorder.h"
 #include "platform/seams.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 #include "support/printedpages.h"
 #include "support/testing.h"
 #include "guide/guidepupil.h"
@@ -330,7 +331,7 @@ void Guide1SolvingTest::firstUnknownChecks() {
     }
     QCOMPARE(advice(g), message);
     QCOMPARE(g.label("AdviceText").TextColor(),
-             message == kChoose || message.startsWith(u'G') ? QColor(0, 128, 0) : QColor(255, 0, 0));
+             message == kChoose || message.startsWith(u'G') ? textcolours::guide::kAdvice : textcolours::guide::kError);
     const bool asksForTwoPlaces =
         message == QStringLiteral("Good! Please give the answer correct to two decimal places.");
     QCOMPARE(g.field(field).ReadOnly(), accepted || asksForTwoPlaces);

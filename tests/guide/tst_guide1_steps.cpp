@@ -5,6 +5,7 @@
 #include "guide/Guide1.h"
 #include "platform/seams.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 #include "support/testing.h"
 #include "guide/guidepupil.h"
 
@@ -14,7 +15,7 @@ using namespace guidepupil;
 
 namespace {
 
-const QColor kBlack(0, 0, 0), kGreen(0, 128, 0), kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0), kRed(255, 0, 0);  // an entry, and a wrong one
 
 using testing::beeps;
 
@@ -140,7 +141,7 @@ void Guide1StepsTest::factors() {
     QCOMPARE(g.label("StaticText2").Text(), labels.at(0));
     QCOMPARE(g.label("StaticText4").Text(), labels.at(1));
     QCOMPARE(advice(g), message);
-    QCOMPARE(g.label("AdviceText").TextColor(), red ? kRed : kGreen);
+    QCOMPARE(g.label("AdviceText").TextColor(), red ? textcolours::guide::kError : textcolours::guide::kAdvice);
     QCOMPARE(beeps(), red ? 1 : 0);
     QCOMPARE(focusName(g), focus);
     QCOMPARE(Module1::GuideUse, guideUse);
@@ -260,7 +261,7 @@ void Guide1StepsTest::combinedEquation() {
     combined(g, coefficient, constant);
 
     QCOMPARE(advice(g), message);
-    QCOMPARE(g.label("AdviceText").TextColor(), right ? kGreen : kRed);
+    QCOMPARE(g.label("AdviceText").TextColor(), right ? textcolours::guide::kAdvice : textcolours::guide::kError);
     QCOMPARE(g.field(coefficientName).Text(), coefficientShown);
     QCOMPARE(g.field("EditFieldc").Text(), constantShown);
     const bool coefficientRed = red == u"coefficient" || red == u"both";

@@ -6,6 +6,7 @@
 #include "guide/Guide2.h"
 #include "platform/menus.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 #include "support/practice.h"
 #include "support/shellfixture.h"
 #include "support/testing.h"
@@ -118,7 +119,7 @@ void Guide2OpeningTest::firstUnknownRow() {
     QCOMPARE(g.label("Ans1StaticText").Text(), letter + QStringLiteral(" ="));
     QCOMPARE(g.label("Ans1StaticText2").Text(), letter + QStringLiteral(" \u2248"));
     QCOMPARE(advice(g), QStringLiteral("From Equation (%1), we get the value of %2.").arg(from.at(9)).arg(letter));
-    QCOMPARE(g.label("AdviceText").TextColor(), QColor(0, 128, 0));
+    QCOMPARE(g.label("AdviceText").TextColor(), textcolours::guide::kAdvice);
     QCOMPARE(g.label("Ans0Text").Visible(), !entry);
     QCOMPARE(g.label("Ans1StaticText").Visible(), entry);
     QCOMPARE(g.field("Ans1EditField").Visible(), entry);

@@ -5,6 +5,7 @@
 // sum moves on.
 #include "guide/Guide2.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 #include "support/testing.h"
 #include "guide/guidepupil.h"
 
@@ -15,7 +16,7 @@ using platform::TextField;
 
 namespace {
 
-const QColor kGreen(0, 128, 0), kRed(255, 0, 0);
+const QColor kGreen = textcolours::guide::kAdvice, kRed = textcolours::guide::kError;
 const QString kCorrect =
     QStringLiteral("Correct! We substitute the value into the other equation. Please fill in the missing part.");
 const QString kNext =

@@ -5,15 +5,19 @@
 #include "help/MainHelp.h"
 #include "platform/StaticText.h"
 #include "practice/Window1.h"
+#include "shell/AboutBox.h"
 #include "shell/Menu.h"
 #include "shell/Pictures.h"
 #include "shell/Startup.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 #include "support/practice.h"
 #include "support/shellfixture.h"
 #include "support/testing.h"
 #include "support/twoplayer.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QTabBar>
 #include <QTest>
@@ -114,6 +118,7 @@ private slots:
     void explainerShowsChoiceAndPointer();
     void onlyTheRadioButtonsReactToThePointer();
     void byUserNotesAreThreeParagraphs();
+    void supportSaysWhereTheManualIs();
 };
 
 void MainHelpTest::opensOnceOnTheTutorialPage_data() {
@@ -300,7 +305,8 @@ void MainHelpTest::textsAreSeenWhole_data() {
     QTest::newRow("Guide") << "StaticText3" << "(This guide is not available when in two-player mode.)";
     QTest::newRow("Awards") << "StaticText53" << "";
     QTest::newRow("Awards heading") << "StaticText52" << "";
-    QTest::newRow("Support") << "StaticText12" << "";
+    QTest::newRow("Support") << "StaticText12"
+                             << "Delete the folder Tandrel was built in; the program and its build folder are inside it.";
 }
 
 // A help text longer than its box would lose its last lines silently.
@@ -444,7 +450,7 @@ void MainHelpTest::explainerShowsChoiceAndPointer() {
     QCOMPARE(help.label("StaticText6").TextColor(), colourOf(headings.at(0)));
     QCOMPARE(help.label("StaticText10").TextColor(), colourOf(headings.at(0)));
     QVERIFY2(help.label("StaticText4").Text().contains(notes), qPrintable(help.label("StaticText4").Text()));
-    QCOMPARE(help.label("StaticText4").TextColor(), QColor(0, 64, 128));
+    QCOMPARE(help.label("StaticText4").TextColor(), textcolours::mainhelp::kDescription);
 }
 
 // The real pointer, moved within the help window: over a label nothing
@@ -481,6 +487,17 @@ void MainHelpTest::byUserNotesAreThreeParagraphs() {
     QVERIFY(paragraphs.at(2).isEmpty());
     QVERIFY(paragraphs.at(3).startsWith(u'(') && paragraphs.at(3).contains(QStringLiteral("not available")));
     QCOMPARE(notes.shownLines(), platform::wrapLines(notes.Text(), notes.font(), notes.width(), true));
+}
+
+// The Support page names the manual's file as it lies on this machine and
+// promises no contact: no one answers an address written there.
+void MainHelpTest::supportSaysWhereTheManualIs() {
+    const QString support = openHelp().label("StaticText12").Text();
+    const QString manual = QDir::toNativeSeparators(AboutBox::manualFile());
+    QVERIFY2(support.split(u'\r').contains(manual), qPrintable(support));
+    QVERIFY2(QFileInfo(AboutBox::manualFile()).isFile(), qPrintable(manual));
+    for (const char* promise : {"contact", "support", "report a bug", "@", "http"})
+        QVERIFY2(!support.contains(QLatin1String(promise), Qt::CaseInsensitive), promise);
 }
 
 QTEST_MAIN(MainHelpTest)

@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/keys.h"
 #include "platform/seams.h"
+#include "support/painted.h"
 #include "support/testing.h"
 
 #include <QApplication>
@@ -170,34 +171,6 @@ private slots:
     void handlerFromATableRowIsBound();
     void misspeltRowEndsTheBuild();
 };
-
-namespace {
-
-// The colours a field paints, read from its picture: the background is the
-// commonest colour inside the frame, the text the colour that stands out
-// from it most.
-struct Painted {
-    QColor base;
-    QColor text;
-};
-
-Painted paintedColours(QWidget& field) {
-    const QImage image = field.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect inside = image.rect().adjusted(3, 3, -3, -3);
-    QHash<QRgb, int> counts;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y)];
-    QRgb base = 0;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) most = it.value(), base = it.key();
-    QColor text = QColor(base);
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (contrastRatio(QColor(it.key()), QColor(base)) > contrastRatio(text, QColor(base))) text = QColor(it.key());
-    return {QColor(base), text};
-}
-
-}  // namespace
 
 void WindowTest::keyCodes_data() {
     QTest::addColumn<int>("qtKey");
@@ -484,15 +457,13 @@ void WindowTest::lockedFieldTextIsReadable() {
     field.setFont(screenFont(font, size, {bold}));
     if (textColor.isValid()) field.SetTextColor(textColor);
     field.SetText(text);
-    const Painted open = paintedColours(field);
+    const painted::Text open = painted::inControl(field);
     field.SetEnabled(false);
-    const Painted locked = paintedColours(field);
-    const double ratio = contrastRatio(locked.text, locked.base);
-    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3 : 1")
-                                          .arg(locked.text.name(), locked.base.name()).arg(ratio, 0, 'f', 2)));
-    QVERIFY2(locked.base != open.base, "a locked field looks like an open one");
-    QVERIFY(relativeLuminance(locked.base) < relativeLuminance(open.base));
-    QVERIFY(locked.text != open.text);
+    const painted::Text locked = painted::inControl(field);
+    QVERIFY2(locked.ratio() >= 4.5, qPrintable(locked.describe()));
+    QVERIFY2(locked.behind != open.behind, "a locked field looks like an open one");
+    QVERIFY(relativeLuminance(locked.behind) < relativeLuminance(open.behind));
+    QVERIFY(locked.ink != open.ink);
 }
 
 void WindowTest::staticTextAlignmentCanChange() {

@@ -3,6 +3,7 @@
 // sign and caret of the second coefficients, and the two letter fields.
 #include "platform/numbers.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 #include "support/practice.h"
 #include "support/testing.h"
 
@@ -343,7 +344,7 @@ void EntryFieldsTest::letterKeys() {
     QCOMPARE(w.label("StaticText11").Text(), hint(row2.left(1), row2.mid(1)));
     QCOMPARE(beeps(), beepsHeard);
     QCOMPARE(w.label("RorWStaticText").Text(), message);
-    if (beepsHeard) QCOMPARE(w.label("RorWStaticText").TextColor(), QColor(200, 0, 0));
+    if (beepsHeard) QCOMPARE(w.label("RorWStaticText").TextColor(), textcolours::practice::kCapsLock);
 }
 
 void EntryFieldsTest::emptiedLetterFieldGetsADefault_data() {

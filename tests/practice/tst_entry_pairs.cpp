@@ -4,6 +4,7 @@
 // repeat check, and the accepted pair marked like a computer-set sum.
 #include "platform/numbers.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 #include "support/practice.h"
 #include "support/testing.h"
 
@@ -18,9 +19,8 @@ namespace {
 const QString kNoNumber = QStringLiteral("Please enter a number.");
 const QString kNoSolution =
     QStringLiteral("There is no solution or no unique solution. Please check the equations.");
-const QString kTooSmall = QStringLiteral("The answers are too amall and may cause inaccuracy.");
+const QString kTooSmall = QStringLiteral("The answers are too small and may cause inaccuracy.");
 const QString kOutOfRange = QStringLiteral("The answers are out of range.");
-const QColor kRefusal(245, 0, 0);
 
 const char* const kNumberFields[] = {"EditField2", "EditField3", "EditField4",
                                      "EditField5", "EditField6", "EditField7"};
@@ -192,7 +192,7 @@ void EntryPairsTest::acceptedPair() {
     QVERIFY(w.button("OKButton").Visible());
     QCOMPARE(focused(), static_cast<QWidget*>(&w.field("Answer1")));
     QCOMPARE(w.label("RorWStaticText").Text(), QStringLiteral("Type in your answers."));
-    QCOMPARE(w.label("RorWStaticText").TextColor(), QColor(255, 155, 0));
+    QCOMPARE(w.label("RorWStaticText").TextColor(), textcolours::message::kPrompt);
     QCOMPARE(w.label("StaticText11").Text(),
              QStringLiteral("[If an answer exceeds 2 decimal places, give your answer correct to 2 decimal places.]"));
     QVERIFY(w.label("StaticText15").Visible() && w.label("StaticText19").Visible() &&
@@ -241,7 +241,7 @@ void EntryPairsTest::refusedPair() {
 
     QCOMPARE(beeps(), 1);
     QCOMPARE(w.label("RorWStaticText").Text(), message);
-    QCOMPARE(w.label("RorWStaticText").TextColor(), kRefusal);
+    QCOMPARE(w.label("RorWStaticText").TextColor(), textcolours::practice::kRefusal);
     QCOMPARE(focused(), static_cast<QWidget*>(&w.field(focus)));
     // The entry stays open for correction.
     QVERIFY(entryOpen(w));
@@ -364,7 +364,7 @@ void EntryPairsTest::repeatCheck() {
     }
     QCOMPARE(beeps(), 1);
     QCOMPARE(w.label("RorWStaticText").Text(), message);
-    QCOMPARE(w.label("RorWStaticText").TextColor(), kRefusal);
+    QCOMPARE(w.label("RorWStaticText").TextColor(), textcolours::practice::kRefusal);
     QCOMPARE(focused(), static_cast<QWidget*>(&w.field("EditField9")));
     QVERIFY(entryOpen(w));
     // The refused texts stay with their ASCII minus until the next press.

@@ -10,6 +10,7 @@
 #include "platform/seams.h"
 #include "practice/Window1.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 #include "support/printedpages.h"
 #include "support/testing.h"
 
@@ -482,7 +483,7 @@ void ReportTest::buttonsAfterwards() {
     Window1& w = window();
     if (!sumInProgress.isEmpty()) w.button(sumInProgress).SetVisible(true);
     platform::StaticText& message = w.label(QStringLiteral("RorWStaticText"));
-    message.SetTextColor(0, 155, 0);
+    message.SetTextColor(textcolours::message::kVerdict);
     const int beepsBefore = platform::beepCount();
 
     print();
@@ -495,7 +496,7 @@ void ReportTest::buttonsAfterwards() {
     QCOMPARE(Module1::flag2, flag2After);
     QCOMPARE(platform::beepCount() - beepsBefore, beeps);
     QCOMPARE(message.Text(), QStringLiteral("Your Score: 62.5/100 Marks."));
-    QCOMPARE(message.TextColor(), QColor(0, 155, 0));
+    QCOMPARE(message.TextColor(), textcolours::message::kVerdict);
     if (outcome == QStringLiteral("cancelled")) QCOMPARE(Module1::Count, 0);
     if (outcome == QStringLiteral("cannot begin")) QVERIFY(record->texts.empty());
     if (outcome != QStringLiteral("cancelled")) QVERIFY(record->released);

@@ -7,6 +7,7 @@
 #include "practice/AnswerRules.h"
 #include "shell/Pictures.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 #include "support/practice.h"
 #include "support/testing.h"
 
@@ -120,7 +121,7 @@ void Window1Test::opensWithSeparatorMarksAndGreeting() {
     QCOMPARE(Module1::Cros, cross);
     QCOMPARE(w.button("HelpButton").Caption(), QStringLiteral("Teach Me"));
     QCOMPARE(w.label("RorWStaticText").Text(), QStringLiteral("To begin, enter your name or click a button for more info."));
-    QCOMPARE(w.label("RorWStaticText").TextColor(), QColor(0, 145, 0));
+    QCOMPARE(w.label("RorWStaticText").TextColor(), textcolours::practice::kOpening);
     QCOMPARE(w.field("DateField").Text(), platform::ShortDate(QDate(2026, 12, 13)));
     QCOMPARE(Module1::da, QDate(2026, 12, 13));
     QCOMPARE(&Window1::instance(), &w);  // a second reference opens nothing new
@@ -277,7 +278,7 @@ void Window1Test::practiseNowSetsAComputerSum() {
     QVERIFY(w.field("Answer1").Enabled() && w.field("Answer2").Enabled());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&w.field("Answer1")));
     QCOMPARE(w.label("RorWStaticText").Text(), QStringLiteral("Type in your answers."));
-    QCOMPARE(w.label("RorWStaticText").TextColor(), QColor(255, 155, 0));
+    QCOMPARE(w.label("RorWStaticText").TextColor(), textcolours::message::kPrompt);
     QCOMPARE(w.label("TimerText").Text(), QStringLiteral("0:00"));
     QCOMPARE(Module1::s, 3600);
     for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3"}) QVERIFY(!w.radio(name).Enabled());
@@ -371,7 +372,7 @@ void Window1Test::emptyAnswersAreAskedFor() {
     QTest::keyClick(&w.field("Answer1"), Qt::Key_Return);  // Return pushes OK even with both empty
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&w.field("Answer1")));
     QCOMPARE(w.label("RorWStaticText").Text(), QStringLiteral("Please key in both answers."));
-    QCOMPARE(w.label("RorWStaticText").TextColor(), QColor(240, 130, 180));
+    QCOMPARE(w.label("RorWStaticText").TextColor(), textcolours::message::kWarning);
     QVERIFY(w.button("OKButton").Visible());
     QVERIFY(Module1::Y1a[1].isEmpty());
     QCOMPARE(Module1::SumsCorrect, 0.0);
@@ -443,7 +444,7 @@ void Window1Test::scoringOfOneSum() {
     QVERIFY(!w.field("Answer1").Enabled() && !w.field("Answer2").Enabled());
     QVERIFY(w.button("PrintButton").Visible() && w.button("ContinueButton").Visible());
     QVERIFY(w.button("QuitButton").Visible() && !w.button("GuideButton").Enabled());
-    QCOMPARE(w.label("RorWStaticText").TextColor(), QColor(0, 155, 0));
+    QCOMPARE(w.label("RorWStaticText").TextColor(), textcolours::message::kVerdict);
     if (first != second)
         QCOMPARE(w.label("RorWStaticText").Text(),
                  QStringLiteral("Your answers are only partly correct. Ans: x = ") + Module1::Ans1s[1] +
@@ -695,7 +696,7 @@ void Window1Test::printButtonHints() {
     QCOMPARE(w.label("RorWStaticText").Text(), QStringLiteral("Please print from the File Menu."));
     w.button("PrintButton").MouseExit();
     QCOMPARE(w.label("RorWStaticText").Text(), QStringLiteral("Your Score: 50/100 Marks."));
-    QCOMPARE(w.label("RorWStaticText").TextColor(), QColor(0, 155, 0));
+    QCOMPARE(w.label("RorWStaticText").TextColor(), textcolours::message::kVerdict);
 }
 
 QTEST_MAIN(Window1Test)

@@ -1,5 +1,9 @@
 // The information and about windows: how they open and close, the texts
-// whose look depends on their blanks and boxes, and the about window's link.
+// whose look depends on their blanks and boxes, and the about window's link;
+// and the keys that close the windows that only inform, the pages of worked
+// examples among them.
+#include "guide/guidepupil.h"
+#include "help/HelpPages.h"
 #include "platform/Window.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
@@ -17,6 +21,7 @@
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
+#include <set>
 
 namespace {
 
@@ -72,6 +77,8 @@ private slots:
     void linkIsRedUnderThePointer();
     void linkOpensOnReleaseAfterAPressOnIt_data();
     void linkOpensOnReleaseAfterAPressOnIt();
+    void keysCloseTheWindowsThatOnlyInform_data();
+    void keysCloseTheWindowsThatOnlyInform();
 };
 
 void InfoAboutTest::infoOpensOnce_data() {
@@ -124,6 +131,8 @@ void InfoAboutTest::infoTextsKeepTheirBlanks_data() {
     QTest::newRow("score table aligned by blanks")
         << "StaticText10" << 1 << "Correct answers:                     10 marks (9 marks if you used Help.)";
     QTest::newRow("wrong answers") << "StaticText10" << 5 << "Wrong answers:    0";
+    QTest::newRow("sums by the computer")
+        << "StaticText4" << 0 << "1.  Sums provided automatically by the computer:";
     QTest::newRow("levels indented") << "StaticText4" << 1 << "      LEVELS:";
     QTest::newRow("Average aligned with Challenging")
         << "StaticText5" << 0 << "Average      - Equations ranging from easy to average difficulty.";
@@ -256,6 +265,62 @@ void InfoAboutTest::linkOpensOnReleaseAfterAPressOnIt() {
     QTest::mouseRelease(window, Qt::LeftButton, {}, releaseOnLink ? onLink : beside);
     QCOMPARE(opened, opens ? QStringList{AboutBox::webAddress()} : QStringList{});
     QVERIFY(AboutBox::existing());
+}
+
+void InfoAboutTest::keysCloseTheWindowsThatOnlyInform_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("sumSet");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Info, Escape") << "InfoBox" << false << int(Qt::Key_Escape) << true;
+    QTest::newRow("Info, Return") << "InfoBox" << false << int(Qt::Key_Return) << true;
+    QTest::newRow("Info, a letter") << "InfoBox" << false << int(Qt::Key_A) << false;
+    QTest::newRow("About, Escape") << "AboutBox" << false << int(Qt::Key_Escape) << true;
+    QTest::newRow("About, Return") << "AboutBox" << false << int(Qt::Key_Return) << true;
+    QTest::newRow("About, keypad Enter") << "AboutBox" << false << int(Qt::Key_Enter) << true;
+    QTest::newRow("About, a letter") << "AboutBox" << false << int(Qt::Key_A) << false;
+    // Before the first sum a page continues the tutorial: Escape closes it
+    // as "Close" does, without going on to a neighbour; Return pushes
+    // nothing, "Close" not being the default button then.
+    QTest::newRow("a page of examples before a sum, Escape") << "HelpWindow1" << false << int(Qt::Key_Escape) << true;
+    QTest::newRow("a page of examples before a sum, Return") << "HelpWindow1" << false << int(Qt::Key_Return) << false;
+    QTest::newRow("a page of examples on a sum, Escape") << "HelpWindow5" << true << int(Qt::Key_Escape) << true;
+    QTest::newRow("a page of examples on a sum, Return") << "HelpWindow5" << true << int(Qt::Key_Return) << true;
+    QTest::newRow("the last page of examples, Escape") << "HelpWindow8" << false << int(Qt::Key_Escape) << true;
+    // The guides and the tutorial keep their own keys.
+    QTest::newRow("a guide, Escape") << "Guide1" << true << int(Qt::Key_Escape) << false;
+    QTest::newRow("a tutorial page, Escape") << "Revision" << false << int(Qt::Key_Escape) << false;
+}
+
+void InfoAboutTest::keysCloseTheWindowsThatOnlyInform() {
+    QFETCH(QString, window);
+    QFETCH(bool, sumSet);
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    if (window == u"InfoBox") {
+        openInfo();
+    } else if (window == u"AboutBox") {
+        openAbout();
+    } else if (window == u"Guide1") {
+        guidepupil::openOn({"2", "3", "12", "4", "-5", "2"});
+    } else if (window == u"Revision") {
+        Window1::instance().button("HelpButton").Push();  // Teach Me
+    } else {
+        if (sumSet) testing::putPracticeInto(testing::Practice::AwaitingAnswers);
+        help::showPage(window.back().digitValue());
+    }
+    platform::Window* shown = platform::Windows::find(window);
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    const auto before = platform::Windows::open();
+
+    QTest::keyClick(shown->windowHandle(), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(platform::Windows::find(window) == nullptr, closes);
+    // The key opens nothing and closes nothing else.
+    auto after = platform::Windows::open();
+    if (closes) after.push_back(shown);
+    QCOMPARE(std::set<platform::Window*>(after.begin(), after.end()),
+             std::set<platform::Window*>(before.begin(), before.end()));
 }
 
 QTEST_MAIN(InfoAboutTest)

@@ -1,18 +1,24 @@
 // Start-up and the menu commands: the program opens with the practice window
-// alone, under the menu bar File, Activity, Help, and every menu command
-// reaches its handler, which pushes the practice window's button that does
-// the same job or opens its window.
+// alone, under the menu bar File, Activity, Help, in its own look whatever
+// the desktop's theme, and every menu command reaches its handler, which
+// pushes the practice window's button that does the same job or opens its
+// window.
 #include "platform/Window.h"
+#include "platform/contrast.h"
 #include "platform/printing.h"
 #include "platform/seams.h"
 #include "practice/Window1.h"
 #include "shell/Menu.h"
 #include "shell/Startup.h"
 #include "state/Module1.h"
+#include "support/painted.h"
+#include "support/practice.h"
 #include "support/shellfixture.h"
 #include "support/testing.h"
+#include "support/twoplayer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -87,6 +93,8 @@ private slots:
     void printCommandLeavesPrintButtonDisabled_data();
     void printCommandLeavesPrintButtonDisabled();
     void menusAndQtDialogsUseTheWindowsFont();
+    void controlsKeepTheirLookUnderADarkDesktop_data();
+    void controlsKeepTheirLookUnderADarkDesktop();
 };
 
 void StartupTest::onlyThePracticeWindowIsOpen() {
@@ -199,6 +207,55 @@ void StartupTest::menusAndQtDialogsUseTheWindowsFont() {
         QVERIFY2(QFontInfo(widget->font()).family() == face,
                  qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(what), QFontInfo(widget->font()).family())));
     }
+}
+
+void StartupTest::controlsKeepTheirLookUnderADarkDesktop_data() {
+    QTest::addColumn<bool>("twoPlayers");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("practice window: a typed answer") << false << "Answer1" << "typed";
+    QTest::newRow("practice window: the locked name field") << false << "NameField" << "locked";
+    QTest::newRow("practice window: the caption of OK") << false << "OKButton" << "button";
+    QTest::newRow("two-player window: a typed answer") << true << "Answer1" << "typed";
+    QTest::newRow("two-player window: a marked answer, locked") << true << "Answer1a" << "locked";
+    QTest::newRow("two-player window: the caption of Continue") << true << "ContinueButton1" << "button";
+}
+
+// A desktop with a dark theme hands the program a dark palette before any
+// window opens; the windows keep their light backdrops and their designed
+// black text, so the fields and buttons must keep their light grounds too.
+void StartupTest::controlsKeepTheirLookUnderADarkDesktop() {
+    QFETCH(bool, twoPlayers);
+    QFETCH(QString, control);
+    QFETCH(QString, what);
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    platform::Windows::discardAll();
+    QApplication::setPalette(dark);
+    testing::startProgram();
+
+    platform::Window* w = nullptr;
+    if (twoPlayers) {
+        Window2& players = twoplayer::startGame();
+        if (what == u"typed") practice::type(players.field("Answer1"), QStringLiteral("-12.5"));
+        else twoplayer::mark(players, 1, true, false);
+        w = &players;
+    } else {
+        Window1& practiceWindow = practice::open();
+        practice::startPractice(practiceWindow, 1, QStringLiteral("Ada Lovelace"));
+        if (what == u"typed") practice::type(practiceWindow.field("Answer1"), QStringLiteral("-12.5"));
+        w = &practiceWindow;
+    }
+    QWidget& shown = *w->find(control)->widget();
+    QVERIFY(shown.isVisible());
+    QCOMPARE(shown.isEnabled(), what != u"locked");
+    const painted::Text seen = painted::inControl(shown);
+    QVERIFY2(seen.ink.isValid(), "nothing painted");
+    QVERIFY2(seen.ratio() >= 4.5, qPrintable(seen.describe()));
+    QVERIFY2(platform::relativeLuminance(seen.behind) > 0.5, qPrintable(seen.behind.name()));  // still a light ground
 }
 
 QTEST_MAIN(StartupTest)

@@ -5,6 +5,7 @@
 #include "platform/menus.h"
 #include "practice/Window1.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 #include "support/shellfixture.h"
 
 #include <QTest>
@@ -37,7 +38,7 @@ void checkFresh(platform::Window& w) {
     }
     QCOMPARE(flags(w), std::make_pair(0, 0));
     QCOMPARE(w.label(s.instructionLine).Text(), QStringLiteral("Place mouse pointer over each method to see the solution.\r"));
-    QCOMPARE(w.label(s.instructionLine).TextColor(), page == 1 ? QColor(239, 31, 29) : QColor(239, 30, 28));
+    QCOMPARE(w.label(s.instructionLine).TextColor(), textcolours::tutorial::kInstruction);
     QVERIFY(w.canvas("Canvas1").drawnTexts().isEmpty());
 }
 

@@ -2,6 +2,7 @@
 // title starts, what each Continue press reveals and says, how a method ends,
 // and what hovering the titles tells the pupil in every state of the page.
 #include "TutorialPages.h"
+#include "state/TextColours.h"
 #include "support/testing.h"
 
 #include <QTest>
@@ -10,7 +11,7 @@ using namespace pages;
 
 namespace {
 
-const QColor kBlue(0, 0, 255), kRed(255, 0, 0), kDoneGreen(18, 140, 13), kClosingRed(240, 34, 28);
+const QColor kRed(255, 0, 0), kDoneGreen(18, 140, 13);
 
 // One thing the pupil does and what it changed: "what: +shown -hidden | instruction".
 QString record(const QString& what, const QStringList& before, const QStringList& after, const QString& instruction) {
@@ -206,7 +207,7 @@ void TutorialMethodsTest::endingAMethodSaysWhatIsLeft() {
     platform::StaticText& line = w.label(script(page).instructionLine);
 
     workThrough(w, done);
-    QCOMPARE(line.TextColor(), kClosingRed);
+    QCOMPARE(line.TextColor(), textcolours::tutorial::kClosing);
     QCOMPARE(line.Text(), done == Side::Substitution
                               ? QStringLiteral("Place mouse pointer over the Elimination Method for the solution.")
                               : QStringLiteral("Place mouse pointer over the Substitution Method for the solution."));
@@ -219,7 +220,7 @@ void TutorialMethodsTest::endingAMethodSaysWhatIsLeft() {
     while (!pressContinue(w, second).isEmpty()) {
     }
     QCOMPARE(line.Text(), QStringLiteral("Both solutions are complete."));
-    QCOMPARE(line.TextColor(), kBlue);
+    QCOMPARE(line.TextColor(), textcolours::tutorial::kStarted);
     QCOMPARE(flags(w), std::make_pair(0, 0));
     for (const Side side : {Side::Substitution, Side::Elimination}) {
         QCOMPARE(shownContinue(w, side), QString());
@@ -271,7 +272,7 @@ void TutorialMethodsTest::clickStartsOneMethodAtATime() {
         QCOMPARE(visibleControls(w), before);
         return;
     }
-    QCOMPARE(w.label(script(page).instructionLine).TextColor(), kBlue);
+    QCOMPARE(w.label(script(page).instructionLine).TextColor(), textcolours::tutorial::kStarted);
     QCOMPARE(flags(w), side == Side::Substitution ? std::make_pair(1, 0) : std::make_pair(0, 1));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Window.h"
 #include "platform/seams.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 #include "support/testing.h"
 #include "support/twoplayer.h"
 
@@ -122,7 +123,7 @@ void Window2EntryTest::player2sName() {
         QCOMPARE(w.button("StartButton").Enabled(), level != 0);
         QCOMPARE(w.label("RorWStaticText1").Text(),
                  QStringLiteral("When both players are ready, click 'Start' to begin."));
-        QCOMPARE(w.label("RorWStaticText1").TextColor(), QColor(0, 128, 0));
+        QCOMPARE(w.label("RorWStaticText1").TextColor(), textcolours::twoplayer::kInstruction);
     } else {
         QCOMPARE(focused(), static_cast<QWidget*>(&name));
         QVERIFY(w.label("RorWStaticText1").Text().isEmpty());

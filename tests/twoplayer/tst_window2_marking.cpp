@@ -5,6 +5,7 @@
 #include "platform/Window.h"
 #include "platform/seams.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 #include "support/testing.h"
 #include "support/twoplayer.h"
 
@@ -141,7 +142,7 @@ void Window2MarkingTest::bothAnswersAreAskedFor() {
     const int beeps = platform::beepCount();
     twoplayer::answer(w, 1, first, second);
     QCOMPARE(w.label("RorWStaticText1").Text(), QStringLiteral("Please key in both answers."));
-    QCOMPARE(w.label("RorWStaticText1").TextColor(), QColor(240, 130, 180));
+    QCOMPARE(w.label("RorWStaticText1").TextColor(), textcolours::message::kWarning);
     QCOMPARE(focused(), static_cast<QWidget*>(&w.field(focus)));
     QCOMPARE(platform::beepCount(), beeps);
     QVERIFY(w.button("OKButton1").Visible());
@@ -241,7 +242,7 @@ void Window2MarkingTest::messages() {
     QCOMPARE(Module1::R, r);
     QCOMPARE(Module1::RW, message);
     QCOMPARE(w.label("RorWStaticText1").Text(), message);
-    QCOMPARE(w.label("RorWStaticText1").TextColor(), QColor(0, 155, 0));
+    QCOMPARE(w.label("RorWStaticText1").TextColor(), textcolours::message::kVerdict);
     QCOMPARE(w.label("RorWStaticText2").Text(), QStringLiteral("Type in your answers."));
 }
 

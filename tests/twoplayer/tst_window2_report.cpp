@@ -12,6 +12,7 @@
 #include "platform/printrecorder.h"
 #include "platform/seams.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 #include "support/shellfixture.h"
 #include "support/printedpages.h"
 #include "support/testing.h"
@@ -28,7 +29,7 @@ using namespace printedpages;
 
 namespace {
 
-const QColor kFeedback(0, 155, 0);
+const QColor kFeedback = textcolours::message::kVerdict;
 
 QStringList times(int n, const QString& pattern) {
     QStringList patterns;

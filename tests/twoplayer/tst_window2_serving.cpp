@@ -6,6 +6,7 @@
 #include "platform/seams.h"
 #include "practice/AnswerRules.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 #include "support/testing.h"
 #include "support/twoplayer.h"
 
@@ -78,7 +79,7 @@ void Window2ServingTest::startServesPlayer1ThenPlayer2() {
         QCOMPARE(Module1::Ans1s[n], answers::expectedText(Module1::Ans1[n]));
         QCOMPARE(Module1::Ans2s[n], answers::expectedText(Module1::Ans2[n]));
         QCOMPARE(w.label("RorWStaticText" + p).Text(), QStringLiteral("Type in your answers."));
-        QCOMPARE(w.label("RorWStaticText" + p).TextColor(), QColor(255, 155, 0));
+        QCOMPARE(w.label("RorWStaticText" + p).TextColor(), textcolours::message::kPrompt);
         QVERIFY(w.button("OKButton" + p).Visible());
         QVERIFY(!w.button("ContinueButton" + p).Visible());
         for (const QString& field : {twoplayer::answerX(player), twoplayer::answerY(player)}) {

@@ -3,8 +3,9 @@
 // writes build/screens/<state>.png (all states when none is named).
 #include "screens.h"
 
-#include "platform/fonts.h"
 #include "platform/Window.h"
+#include "platform/fonts.h"
+#include "platform/look.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,7 @@
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    platform::useProgramLook();
     platform::loadProgramFonts();
     QStringList wanted = application.arguments().mid(1);
     const auto& states = screens::states();

@@ -1,0 +1,188 @@
+// The texts a pupil reads (messages, instructions, hints and verdicts) stand
+// out by 4.5 : 1 or more from what is painted behind them: each is measured
+// on the screen, in its window, in the state where the pupil sees it.
+#include "guide/guidepupil.h"
+#include "help/MainHelp.h"
+#include "platform/Window.h"
+#include "shell/Menu.h"
+#include "shell/Startup.h"
+#include "state/Module1.h"
+#include "support/painted.h"
+#include "support/practice.h"
+#include "support/shellfixture.h"
+#include "support/testing.h"
+#include "support/twoplayer.h"
+#include "tutorial/TutorialPages.h"
+
+#include <QTest>
+
+namespace {
+
+platform::Window& practiceIn(const QString& state) {
+    Window1& w = practice::open();
+    if (state == u"opening") return w;
+    if (state == u"hint box") {
+        practice::type(w.field("NameField"), QStringLiteral("Ada"));
+        w.button("StartButton").MouseEnter();  // no type of sums chosen yet
+        return w;
+    }
+    if (state.startsWith(u"keying in")) {
+        practice::startPractice(w, 3);
+        if (state == u"keying in, a capital letter") {
+            w.field("EditField8").SetFocus();
+            practice::press(&w.field("EditField8"), QStringLiteral("Shift+a"));
+        }
+        if (state == u"keying in, a pair refused") {
+            practice::keyInPair(w, {"1", "0", "0.005", "0", "1", "1"});
+            w.button("EqButton").Push();
+        }
+        if (state == u"keying in, a pair taken") {
+            practice::keyInPair(w, {"2", "-3", "-4", "1", "1", "3"});
+            w.button("EqButton").Push();
+        }
+        return w;
+    }
+    practice::startPractice(w, 1);
+    if (state == u"an answer missing") practice::answer(w, QStringLiteral("1"), QString());
+    if (state == u"marked") {
+        w.field("Answer1").SetText(Module1::Ans1s[Module1::N]);
+        w.field("Answer2").SetText(QStringLiteral("99"));
+        w.button("OKButton").Push();
+    }
+    return w;
+}
+
+platform::Window& twoPlayersIn(const QString& state) {
+    if (state == u"opening") return twoplayer::openFromPractice();
+    Window2& w = twoplayer::startGame();
+    if (state == u"an answer missing") w.button(twoplayer::okButton(1)).Push();
+    if (state == u"marked") twoplayer::mark(w, 1, true, false);
+    return w;
+}
+
+platform::Window& guideIn(const QString& window, const QString& state) {
+    if (window == u"Guide2") {
+        Guide2& g = guidepupil::substitutionOn({"4", "0", "5", "1", "1", "3"});  // 4x = 5
+        if (state == u"no answer") guidepupil::click(g, "PushButton2");
+        return g;
+    }
+    Guide1& g = guidepupil::openOn({"2", "3", "12", "4", "-5", "2"});
+    if (state == u"a lone sign") guidepupil::keyInFactors(g, QStringLiteral("-"), QString());
+    return g;
+}
+
+platform::Window& tutorialIn(const QString& window, const QString& state) {
+    platform::Window& w = pages::open(window == u"Revision" ? 1 : window == u"Revision2" ? 2 : 3);
+    if (state == u"a method started") pages::clickTitle(w, pages::Side::Substitution);
+    if (state == u"a method complete") pages::workThrough(w, pages::Side::Substitution);
+    return w;
+}
+
+platform::Window& helpIn(const QString& state) {
+    Menu::instance().choose(QStringLiteral("ProgHelp"));
+    MainHelp& help = MainHelp::instance();
+    help.tabPanel("TabPanel1").SetValue(state == u"Practice page" ? 1 : 0);
+    return help;
+}
+
+platform::Window& enter(const QString& window, const QString& state) {
+    if (window == u"Window1") return practiceIn(state);
+    if (window == u"Window2") return twoPlayersIn(state);
+    if (window.startsWith(u"Guide")) return guideIn(window, state);
+    if (window.startsWith(u"Revision")) return tutorialIn(window, state);
+    return helpIn(state);
+}
+
+}  // namespace
+
+class TextColoursTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { testing::startProgram(); }
+    void cleanupTestCase() {
+        platform::Windows::discardAll();
+        shell::ShutDown();
+    }
+
+    void readsAsPainted_data();
+    void readsAsPainted();
+};
+
+void TextColoursTest::readsAsPainted_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("text");   // the control
+    QTest::addColumn<QString>("shows");  // the beginning of what it shows
+    struct Row {
+        const char* window;
+        const char* state;
+        const char* text;
+        const char* shows;
+    };
+    const Row rows[] = {
+        // The practice window's message line, on the backdrop between the panels.
+        {"Window1", "opening", "RorWStaticText", "To begin, enter your name or click a button for more info."},
+        {"Window1", "a sum set", "RorWStaticText", "Type in your answers."},
+        {"Window1", "an answer missing", "RorWStaticText", "Please key in both answers."},
+        {"Window1", "marked", "RorWStaticText", "Your answers are only partly correct. Ans: "},
+        {"Window1", "keying in, a pair refused", "RorWStaticText", "The answers are too small and may cause inaccuracy."},
+        {"Window1", "keying in, a capital letter", "RorWStaticText", "Please release Caps Lock or Shift key."},
+        // Its hints and instructions on the panels.
+        {"Window1", "keying in", "StaticText11", "[If there is no x term, key in 0x"},
+        {"Window1", "keying in, a pair taken", "StaticText11", "[If an answer exceeds 2 decimal places"},
+        {"Window1", "keying in, a pair taken", "RorWStaticText", "Type in your answers."},
+        {"Window1", "keying in", "StaticText2", "Please key in the equations:"},
+        {"Window1", "hint box", "StaticText1", "Click a\rButton\rBelow"},
+        {"Window1", "opening", "StaticText5", "Please type in your name:"},
+        {"Window1", "a sum set", "StaticText2", "Solve the simultaneous equations:"},
+        {"Window1", "a sum set", "StaticText15", "Your answers: "},
+        // The two-player window's message lines and instruction.
+        {"Window2", "opening", "RorWStaticText2", "Player 2: Please key in your name and click 'OK'."},
+        {"Window2", "a sum set", "RorWStaticText1", "Type in your answers."},
+        {"Window2", "a sum set", "RorWStaticText2", "Type in your answers."},
+        {"Window2", "an answer missing", "RorWStaticText1", "Please key in both answers."},
+        {"Window2", "marked", "RorWStaticText1", "Your answers are only partly correct. Ans: "},
+        {"Window2", "a sum set", "StaticText6", "Solve the simultaneous equations"},
+        // The guides' message lines, grey notes and instructions.
+        {"Guide1", "opening", "AdviceText", "To multiply an equation by a number, key in the number."},
+        {"Guide1", "a lone sign", "AdviceText", "Error in entry. Please change it."},
+        {"Guide1", "opening", "DecimalText", "If either both the coefficients of x"},
+        {"Guide1", "opening", "DecimalText2", "Consider the terms -8x and 8x."},
+        {"Guide1", "opening", "StaticText3", "Solve the simultaneous equations:"},
+        {"Guide2", "opening", "AdviceText", "From Equation (1), we get the value of x."},
+        {"Guide2", "no answer", "AdviceText", "No answer? Please key in your answer."},
+        {"Guide2", "opening", "DecimalText", "Note: If the answer exceeds 2 decimal places"},
+        {"Guide2", "opening", "StaticText3", "Solve the simultaneous equations:"},
+        // The tutorial's instruction lines.
+        {"Revision", "opening", "StaticText27", "Place mouse pointer over each method to see the solution."},
+        {"Revision", "a method started", "StaticText27", "Name the equations (1), (2) and (3)"},
+        {"Revision", "a method complete", "StaticText27", "Place mouse pointer over the Elimination Method"},
+        {"Revision", "opening", "StaticText28", "Place mouse pointer over each '?' for more information."},
+        {"Revision2", "opening", "StaticText23", "Place mouse pointer over each method to see the solution."},
+        {"Revision3", "opening", "StaticText31", "Place mouse pointer over each method to see the solution."},
+        // The program help's notes.
+        {"MainHelp", "Practice page", "StaticText4", "(No option has been selected.)"},
+        {"MainHelp", "Tutorial page", "StaticText93", "The tutorial shows you examples"},
+    };
+    for (const Row& r : rows)
+        QTest::addRow("%s, %s: %s", r.window, r.state, r.text) << r.window << r.state << r.text << r.shows;
+}
+
+void TextColoursTest::readsAsPainted() {
+    QFETCH(QString, window);
+    QFETCH(QString, state);
+    QFETCH(QString, text);
+    QFETCH(QString, shows);
+    platform::Window& w = enter(window, state);
+    QVERIFY(w.isVisible());
+    platform::StaticText& label = w.label(text);
+    QVERIFY2(label.Text().startsWith(shows), qPrintable(label.Text()));
+    QVERIFY(label.isVisible());
+    const painted::Text seen = painted::onWindow(label);
+    QVERIFY2(seen.ink.isValid(), "nothing painted");
+    QVERIFY2(seen.ratio() >= 4.5, qPrintable(seen.describe()));
+}
+
+QTEST_MAIN(TextColoursTest)
+#include "tst_textcolours.moc"
