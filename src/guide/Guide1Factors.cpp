@@ -8,6 +8,7 @@
 #include "guide/HandBack.h"
 #include "platform/seams.h"
 #include "practice/KeyedInPair.h"
+#include "state/Module1.h"
 
 using namespace elimination;
 using platform::TextField;
@@ -76,11 +77,11 @@ void Guide1::PushButton2_Action() {
         return;
     }
     // A guide left open on an older sum does not mark the newer one as guided.
-    if (guide::stillCurrent(sum_)) Module1::GuideUse = 1;
+    if (guide::stillCurrent(sum_.n)) Module1::GuideUse = 1;
 
     const Number Mul1 = factorValue(typed1);
     const Number Mul2 = factorValue(typed2);
-    const guide::Sum sum = guide::sumAt(sum_);
+    const guide::Sum& sum = sum_;
     const Multiplied one = multiplied({sum.a1, sum.b1, sum.c1}, Mul1);
     const Multiplied two = multiplied({sum.a2, sum.b2, sum.c2}, Mul2);
 

@@ -2,7 +2,6 @@
 
 #include "guide/EntryRules.h"
 #include "platform/Window.h"
-#include "state/Module1.h"
 
 namespace guide {
 
@@ -35,10 +34,10 @@ void askForTwoPlaces(platform::Window& guide, platform::TextField& entry, const 
     guide.button(QString::fromLatin1(button)).SetVisible(false);
 }
 
-bool checkTwoPlaceAnswer(platform::Window& guide, platform::TextField& entry, const QString& expected,
-                         const QString& wrong) {
+bool checkTwoPlaceAnswer(platform::Window& guide, platform::TextField& entry, const QString& working,
+                         const QString& exact, const QString& wrong) {
     guide.label("AdviceText").SetTextColor(kGreen);
-    switch (judgeTwoPlaceAnswer(entry.Text(), expected)) {
+    switch (judgeTwoPlaceAnswer(entry.Text(), working, exact)) {
     case TwoPlaceAnswer::NoAnswer: refuse(guide, entry, noAnswerMessage()); return false;
     case TwoPlaceAnswer::TooManyDecimals: refuse(guide, entry, tooManyDecimalsMessage()); return false;
     case TwoPlaceAnswer::Wrong: refuse(guide, entry, wrong); return false;
@@ -47,7 +46,7 @@ bool checkTwoPlaceAnswer(platform::Window& guide, platform::TextField& entry, co
     return true;
 }
 
-void checkMovedTerm(platform::Window& guide, WorkingValues& work, int sum) {
+void checkMovedTerm(platform::Window& guide, WorkingValues& work, const Sum& sum) {
     platform::TextField& entry = guide.field("EditField3");
     guide.label("AdviceText").SetTextColor(kGreen);
     work.SEField = expectedMovedTerm(work.BbsA, work.EField3, entry.Text());
@@ -67,15 +66,15 @@ void checkMovedTerm(platform::Window& guide, WorkingValues& work, int sum) {
     entry.SetVisible(false);
     guide.button("PushButton6").SetVisible(false);
     guide.button("PushButton7").SetVisible(true);
-    const bool bare = isBare(guide.label("StaticText11").Text(), Module1::V1[sum], Module1::V2[sum]);
+    const bool bare = isBare(guide.label("StaticText11").Text(), sum.v1, sum.v2);
     writeNote(guide, movedTermNote(bare, work.LongSecondAns1));
 }
 
-void checkRightHandSide(platform::Window& guide, const WorkingValues& work, int sum,
+void checkRightHandSide(platform::Window& guide, const WorkingValues& work, const Sum& sum,
                         const RightHandSideRules& rules) {
     platform::TextField& entry = guide.field("EditField4");
     guide.label("AdviceText").SetTextColor(kGreen);
-    const QString v1 = Module1::V1[sum], v2 = Module1::V2[sum];
+    const QString &v1 = sum.v1, &v2 = sum.v2;
     const QString label = guide.label("StaticText11").Text();
     const RightHandSide verdict = judgeRightHandSide(entry.Text(), isBare(label, v1, v2), work, rules);
     switch (verdict) {
@@ -105,7 +104,7 @@ void checkRightHandSide(platform::Window& guide, const WorkingValues& work, int 
 void checkSecondUnknown(platform::Window& guide, const WorkingValues& work, const QString& praise) {
     platform::TextField& entry = guide.field("EditField5");
     if (!checkTwoPlaceAnswer(
-            guide, entry, work.SecondAns2,
+            guide, entry, work.SecondAns2, work.SecondExact,
             QStringLiteral("Oh no! You've got it wrong. Please check. Hint: Divide each side by a number.")))
         return;
     guide.label("AdviceText").SetText(praise);

@@ -56,7 +56,7 @@ RightHandSide judgeRightHandSide(const QString& typed, bool bareLabel, const Wor
                                  const RightHandSideRules& rules) {
     if (isNoAnswer(typed)) return RightHandSide::NoAnswer;
     const QString entry = entryText(typed);
-    const bool isFinal = entry == numberText(work.SecondAns2);
+    const bool isFinal = isFinalAnswer(entry, work.SecondAns2, work.SecondExact);
     if (bareLabel && isFinal)
         return decimalsOf(typed) > 2 ? RightHandSide::TooManyDecimals : RightHandSide::FinalAnswer;
     const bool firstWasZero =
@@ -103,9 +103,13 @@ Note rightHandSideNote(const QString& LongSecondAns1, const Number& divisor) {
     return exact::isWhole(exact::fromText(LongSecondAns1) / divisor) ? Note::Empty : Note::TwoPlaces;
 }
 
-TwoPlaceAnswer judgeTwoPlaceAnswer(const QString& typed, const QString& expected) {
+bool isFinalAnswer(const QString& entry, const QString& working, const QString& exact) {
+    return !entry.isEmpty() && (entry == numberText(working) || entry == numberText(exact));
+}
+
+TwoPlaceAnswer judgeTwoPlaceAnswer(const QString& typed, const QString& working, const QString& exact) {
     if (isNoAnswer(typed)) return TwoPlaceAnswer::NoAnswer;
-    if (numberText(typed) != numberText(expected)) return TwoPlaceAnswer::Wrong;
+    if (!isFinalAnswer(numberText(typed), working, exact)) return TwoPlaceAnswer::Wrong;
     return decimalsOf(typed) > 2 ? TwoPlaceAnswer::TooManyDecimals : TwoPlaceAnswer::Right;
 }
 

@@ -68,10 +68,16 @@ Note rightHandSideNote(const QString& LongSecondAns1, const Number& divisor);
 
 // --- an answer given to two decimals ----------------------------------------------------------
 
+// Whether an entry, read as its step reads it (entryText or numberText), is a
+// final answer: the value the guide's own working gives (`working`,
+// FirstAns1 or SecondAns2) or the exact answer (`exact`, FirstExact or
+// SecondExact). No answer is never one.
+bool isFinalAnswer(const QString& entry, const QString& working, const QString& exact);
+
 // The second unknown, and the unknown found first given again to two
-// decimals: right when it reads as the expected value, but not when more
-// than two decimals are typed.
+// decimals: right when it reads as either value of isFinalAnswer, but not
+// when more than two decimals are typed.
 enum class TwoPlaceAnswer { NoAnswer, TooManyDecimals, Right, Wrong };
-TwoPlaceAnswer judgeTwoPlaceAnswer(const QString& typed, const QString& expected);
+TwoPlaceAnswer judgeTwoPlaceAnswer(const QString& typed, const QString& working, const QString& exact);
 
 }  // namespace guide

@@ -35,9 +35,12 @@ SubstitutionRows substitutionRows(const QString& a, const QString& b, const QStr
 
 namespace substitution {
 
-Opening open(const Sum& s, CoefficientTexts texts) {
+Opening open(const Sum& s) {
     Opening o;
     WorkingValues& work = o.work;
+    struct {
+        QString As1, Bs1, As2, Bs2;
+    } texts{s.As1, s.Bs1, s.As2, s.Bs2};
     for (QString* text : {&texts.As1, &texts.Bs1, &texts.As2, &texts.Bs2})
         if (dropOne(*text)) o.oneDropped = true;
     work.Bbs1 = spacedSecond(texts.Bs1);
@@ -64,7 +67,7 @@ Opening open(const Sum& s, CoefficientTexts texts) {
     // The first unknown to four decimals; it goes into the other equation as
     // such, and the pupil gives it to two when it has more.
     const FirstUnknown found = firstUnknown(constant / coefficient);
-    work.takeFirstUnknown(found);
+    work.takeFirstUnknown(found, s, o.secondFirst);
 
     // The other equation with the value put in.
     const Number& P = fromFirst ? (o.secondFirst ? s.b2 : s.a2) : (o.secondFirst ? s.b1 : s.a1);

@@ -2,9 +2,9 @@
 // known term put into an equation, the right-hand side and second unknown
 // as the pupil must give them, the moved term, the verdicts of the
 // right-hand-side and last rows (in both guides' variants), their notes, and
-// the answer texts a finished guide hands back.
+// a final answer right as the guide's working gives it or as exact
+// arithmetic does.
 #include "guide/GuideNumbers.h"
-#include "guide/HandBack.h"
 #include "guide/StepRules.h"
 #include "platform/numbers.h"
 #include "state/Module1.h"
@@ -39,12 +39,12 @@ private slots:
     void movedTermNote();
     void rightHandSideVerdict_data();
     void rightHandSideVerdict();
+    void finalAnswerInTheRightHandSideRow_data();
+    void finalAnswerInTheRightHandSideRow();
     void divisorAndNote_data();
     void divisorAndNote();
     void twoPlaceAnswerVerdict_data();
     void twoPlaceAnswerVerdict();
-    void handedBackAnswerTexts_data();
-    void handedBackAnswerTexts();
 };
 
 void GuideStepRulesTest::knownTerm_data() {
@@ -231,6 +231,55 @@ void GuideStepRulesTest::rightHandSideVerdict() {
     QCOMPARE(int(guide::judgeRightHandSide(typed, bare, work, rules)), verdict);
 }
 
+// The final answer keyed into the right-hand-side row counts as the guide's
+// working gives it (SecondAns2) and as exact arithmetic does (SecondExact):
+// 3y = 1, x + 999y = 0 puts y = 0.3333 in and gives x = -332.9667, so
+// -332.97, where x is exactly -333.
+void GuideStepRulesTest::finalAnswerInTheRightHandSideRow_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("bare");
+    QTest::addColumn<QString>("LongSecondAns1");
+    QTest::addColumn<QString>("SecondAns2");
+    QTest::addColumn<QString>("SecondExact");
+    QTest::addColumn<QString>("FirstAns1");
+    QTest::addColumn<int>("verdict");
+    const auto v = [](RightHandSide r) { return int(r); };
+    QTest::newRow("bare: the exact -333") << "-333" << true << "-332.9667" << "-332.97" << "-333" << "0.33"
+                                          << v(RightHandSide::FinalAnswer);
+    QTest::newRow("bare: the working's -332.97") << "-332.97" << true << "-332.9667" << "-332.97" << "-333"
+                                                 << "0.33" << v(RightHandSide::FinalAnswer);
+    QTest::newRow("bare: -333.000") << "-333.000" << true << "-332.9667" << "-332.97" << "-333" << "0.33"
+                                    << v(RightHandSide::TooManyDecimals);
+    QTest::newRow("bare: -332.96") << "-332.96" << true << "-332.9667" << "-332.97" << "-333" << "0.33"
+                                   << v(RightHandSide::WrongTwoPlaces);
+    // Nothing moved and the label 4y = written again: the final answer counts
+    // either way, its decimals not counted.
+    QTest::newRow("first 0: the exact 2.50") << "2.5" << false << "10" << "2.49" << "2.50" << "0"
+                                             << v(RightHandSide::FinalAnswer);
+    QTest::newRow("first 0: the working's 2.49") << "2.49" << false << "10" << "2.49" << "2.50" << "0"
+                                                 << v(RightHandSide::FinalAnswer);
+    // Not bare: the exact answer is not the right-hand side.
+    QTest::newRow("not bare: the exact answer too soon") << "2.5" << false << "10" << "2.49" << "2.50" << "1"
+                                                         << v(RightHandSide::WrongAddUp);
+}
+
+void GuideStepRulesTest::finalAnswerInTheRightHandSideRow() {
+    QFETCH(QString, typed);
+    QFETCH(bool, bare);
+    QFETCH(QString, LongSecondAns1);
+    QFETCH(QString, SecondAns2);
+    QFETCH(QString, SecondExact);
+    QFETCH(QString, FirstAns1);
+    QFETCH(int, verdict);
+    guide::WorkingValues work;
+    work.LongSecondAns1 = LongSecondAns1;
+    work.SecondAns2 = SecondAns2;
+    work.SecondExact = SecondExact;
+    work.FirstAns1 = FirstAns1;
+    work.EField3 = FirstAns1 == u"0" ? 0 : -1;
+    QCOMPARE(int(guide::judgeRightHandSide(typed, bare, work, guide::RightHandSideRules{})), verdict);
+}
+
 void GuideStepRulesTest::divisorAndNote_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("LongSecondAns1");
@@ -257,50 +306,43 @@ void GuideStepRulesTest::divisorAndNote() {
     QCOMPARE(int(guide::rightHandSideNote(LongSecondAns1, d)), note);
 }
 
+// The second unknown, or the first given again to two decimals: `working`
+// is the value the guide's own working gives, `exact` the exact answer.
 void GuideStepRulesTest::twoPlaceAnswerVerdict_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("SecondAns2");
+    QTest::addColumn<QString>("working");
+    QTest::addColumn<QString>("exact");
     QTest::addColumn<int>("verdict");
     using S = guide::TwoPlaceAnswer;
-    QTest::newRow("3") << "3" << "3" << int(S::Right);
-    QTest::newRow("3.00") << "3.00" << "3" << int(S::Right);
-    QTest::newRow("3.000") << "3.000" << "3" << int(S::TooManyDecimals);
-    QTest::newRow("3.5") << "3.5" << "3" << int(S::Wrong);
-    QTest::newRow("2.5 for 2.50") << "2.5" << "2.50" << int(S::Right);
-    QTest::newRow("2.500") << "2.500" << "2.50" << int(S::TooManyDecimals);
-    QTest::newRow("1.6667 for 1.67") << "1.6667" << "1.67" << int(S::Wrong);
-    QTest::newRow("empty") << "" << "3" << int(S::NoAnswer);
-    QTest::newRow("lone separator") << "." << "0" << int(S::NoAnswer);
+    QTest::newRow("3") << "3" << "3" << "3" << int(S::Right);
+    QTest::newRow("3.00") << "3.00" << "3" << "3" << int(S::Right);
+    QTest::newRow("3.000") << "3.000" << "3" << "3" << int(S::TooManyDecimals);
+    QTest::newRow("3.5") << "3.5" << "3" << "3" << int(S::Wrong);
+    QTest::newRow("2.5 for 2.50") << "2.5" << "2.50" << "2.50" << int(S::Right);
+    QTest::newRow("2.500") << "2.500" << "2.50" << "2.50" << int(S::TooManyDecimals);
+    QTest::newRow("1.6667 for 1.67") << "1.6667" << "1.67" << "1.67" << int(S::Wrong);
+    QTest::newRow("empty") << "" << "3" << "3" << int(S::NoAnswer);
+    QTest::newRow("lone separator") << "." << "0" << "0" << int(S::NoAnswer);
+    // 152/101: the working's 1.505 gives 1.51, the quotient itself 1.50.
+    QTest::newRow("1.51 by the working") << "1.51" << "1.51" << "1.50" << int(S::Right);
+    QTest::newRow("1.50 exactly") << "1.50" << "1.51" << "1.50" << int(S::Right);
+    QTest::newRow("1.5 exactly") << "1.5" << "1.51" << "1.50" << int(S::Right);
+    QTest::newRow("1.500 too many") << "1.500" << "1.51" << "1.50" << int(S::TooManyDecimals);
+    QTest::newRow("1.52 neither") << "1.52" << "1.51" << "1.50" << int(S::Wrong);
+    QTest::newRow("1.505, the working's value") << "1.505" << "1.51" << "1.50" << int(S::Wrong);
+    // x = -333, where the working gives -332.97.
+    QTest::newRow("-333 exactly") << "-333" << "-332.97" << "-333" << int(S::Right);
+    QTest::newRow("-333.00") << "-333.00" << "-332.97" << "-333" << int(S::Right);
+    QTest::newRow("-332.97 by the working") << "-332.97" << "-332.97" << "-333" << int(S::Right);
+    QTest::newRow("333 without its sign") << "333" << "-332.97" << "-333" << int(S::Wrong);
 }
 
 void GuideStepRulesTest::twoPlaceAnswerVerdict() {
     QFETCH(QString, typed);
-    QFETCH(QString, SecondAns2);
+    QFETCH(QString, working);
+    QFETCH(QString, exact);
     QFETCH(int, verdict);
-    QCOMPARE(int(guide::judgeTwoPlaceAnswer(typed, SecondAns2)), verdict);
-}
-
-void GuideStepRulesTest::handedBackAnswerTexts_data() {
-    QTest::addColumn<QString>("separator");
-    QTest::addColumn<QString>("guideText");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("2.5 gets two decimals") << "." << "2.5" << "2.50";
-    QTest::newRow("3 stays") << "." << "3" << "3";
-    QTest::newRow("1.51 stays") << "." << "1.51" << "1.51";
-    QTest::newRow("0.00 becomes 0") << "." << "0.00" << "0";
-    QTest::newRow("a tiny value becomes 0") << "." << "0.001" << "0";
-    QTest::newRow("-0.004 becomes 0") << "." << "-0.004" << "0";
-    QTest::newRow("decimal comma") << "," << "2,5" << "2,50";
-    QTest::newRow("0,00 becomes 0") << "," << "0,00" << "0";
-}
-
-void GuideStepRulesTest::handedBackAnswerTexts() {
-    QFETCH(QString, separator);
-    QFETCH(QString, guideText);
-    QFETCH(QString, expected);
-    platform::setSystemDecimalSeparator(separator);
-    Module1::DecPt = separator;
-    QCOMPARE(guide::expectedAnswerText(guideText), expected);
+    QCOMPARE(int(guide::judgeTwoPlaceAnswer(typed, working, exact)), verdict);
 }
 
 QTEST_MAIN(GuideStepRulesTest)
