@@ -97,5 +97,4 @@ private:
     elimination::CombinedTexts finalTexts_;
     // The later steps' working values, named as in the substitution guide.
     guide::WorkingValues work_;
-    int Tem2 = 0;  // the caret a take-back of a factor field restores
 };

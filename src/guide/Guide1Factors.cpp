@@ -45,9 +45,8 @@ void Guide1::factorTextChange(TextField& field) {
     }
     if (guide::factorTooLong(field.Text())) {
         const guide::Tidied back = guide::takenBack(field.Text(), field.SelStart());
-        Tem2 = back.caret;
         field.SetText(back.text);
-        field.SetSelStart(Tem2);
+        field.SetSelStart(back.caret);
     }
 }
 

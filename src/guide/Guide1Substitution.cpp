@@ -33,9 +33,9 @@ void Guide1::EditField5_TextChange() { guide::entryTextChange(field("EditField5"
 
 void Guide1::PopupMenu1_Change() {
     if (guide::isFinished(*this)) return;
-    work_.Bbs1 = guide::spacedSecond(sum_.Bs1);
-    work_.Bbs2 = guide::spacedSecond(sum_.Bs2);
     // The coefficients as shown, without a 1; the sum's own texts stay as they are.
+    const QString Bbs1 = guide::spacedSecond(sum_.Bs1);
+    const QString Bbs2 = guide::spacedSecond(sum_.Bs2);
     QString As1 = sum_.As1, As2 = sum_.As2;
     guide::dropOne(As1);
     guide::dropOne(As2);
@@ -47,7 +47,7 @@ void Guide1::PopupMenu1_Change() {
         const bool first = chosen == 1;
         const QString opening = first ? QStringLiteral("Eq (1),    ") : QStringLiteral("Eq (2),    ");
         const QString& F = first ? As1 : As2;
-        const QString& S = first ? work_.Bbs1 : work_.Bbs2;
+        const QString& S = first ? Bbs1 : Bbs2;
         const Number& a = first ? sum.a1 : sum.a2;
         const Number& b = first ? sum.b1 : sum.b2;
         const Number& C = first ? sum.c1 : sum.c2;
@@ -108,7 +108,7 @@ void Guide1::PushButton5_Action() {
         label("StaticText10").SetVisible(true);
         button("PushButton5").SetVisible(false);
         button("PushButton6").SetVisible(true);
-        label("StaticText15").SetText(label("StaticText15").Text() + QStringLiteral(" ..."));
+        label("StaticText15").SetText(guide::rightSideBeforeMove(label("StaticText15").Text()));
         label("StaticText15").SetVisible(true);
         advice.SetText(QStringLiteral("Simplify the equation. Complete the equation by filling in the missing part "
                                       "on the right."));

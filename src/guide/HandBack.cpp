@@ -14,8 +14,8 @@ bool awaitsAnswers(int sum) {
 }
 
 bool isFinished(const platform::Window& guide) {
-    const auto shown = [&guide](const char* name) { return guide.find(QString::fromLatin1(name))->Visible(); };
-    return (shown("StaticText12") && !shown("PushButton7")) || (shown("StaticText13") && !shown("PushButton8"));
+    return (guide.label("StaticText12").Visible() && !guide.button("PushButton7").Visible()) ||
+           (guide.label("StaticText13").Visible() && !guide.button("PushButton8").Visible());
 }
 
 void handBack(const Sum& sum) {

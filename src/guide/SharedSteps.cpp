@@ -46,20 +46,19 @@ bool checkTwoPlaceAnswer(platform::Window& guide, platform::TextField& entry, co
     return true;
 }
 
-void checkMovedTerm(platform::Window& guide, WorkingValues& work, const Sum& sum) {
+void checkMovedTerm(platform::Window& guide, const WorkingValues& work, const Sum& sum) {
     platform::TextField& entry = guide.field("EditField3");
     guide.label("AdviceText").SetTextColor(kGreen);
-    work.SEField = expectedMovedTerm(work.BbsA, work.EField3, entry.Text());
+    const QString expected = expectedMovedTerm(work.BbsA, work.EField3, entry.Text());
     if (isNoAnswer(entry.Text())) return refuse(guide, entry, noAnswerMessage());
-    if (entryText(entry.Text()) != work.SEField)
+    if (entryText(entry.Text()) != expected)
         return refuse(guide, entry,
                       QStringLiteral("Sorry, wrong answer. Please check and be sure to include the correct sign."));
 
     guide.label("AdviceText").SetText(
         QStringLiteral("Good. Next calculate the value of the right-hand side of the equation."));
-    work.SEField = shownMovedTerm(work.SEField);
     platform::StaticText& rightSide = guide.label("StaticText15");
-    rightSide.SetText(rightSide.Text().chopped(std::min<qsizetype>(3, rightSide.Text().size())) + work.SEField);
+    rightSide.SetText(rightSideAfterMove(rightSide.Text(), shownMovedTerm(expected)));
     guide.label("StaticText11").SetVisible(true);
     guide.field("EditField4").SetVisible(true);
     guide.field("EditField4").SetFocus();

@@ -34,7 +34,7 @@ bool checkTwoPlaceAnswer(platform::Window& guide, platform::TextField& entry, co
 // The moved term keyed into EditField3 (the action of PushButton6). A right
 // term completes the right-hand side in StaticText15 and opens the
 // right-hand-side row, with a note on decimals where one is needed.
-void checkMovedTerm(platform::Window& guide, WorkingValues& work, const Sum& sum);
+void checkMovedTerm(platform::Window& guide, const WorkingValues& work, const Sum& sum);
 
 // The value keyed into EditField4 (the action of PushButton7): the final
 // answer when its label is bare, else the right-hand side, which opens the

@@ -31,6 +31,19 @@ QString shownMovedTerm(const QString& SEField) {
     return shown;
 }
 
+namespace {
+
+const QString kTermToMove = QStringLiteral("...");
+
+}  // namespace
+
+QString rightSideBeforeMove(const QString& constant) { return constant + u' ' + kTermToMove; }
+
+QString rightSideAfterMove(const QString& beforeMove, const QString& shownMovedTerm) {
+    if (!beforeMove.endsWith(kTermToMove)) return beforeMove + u' ' + shownMovedTerm;
+    return beforeMove.chopped(kTermToMove.size()) + shownMovedTerm;
+}
+
 QString noteText(Note note) {
     switch (note) {
     case Note::TwoPlaces:

@@ -25,6 +25,12 @@ QString expectedMovedTerm(const QString& BbsA, const Number& EField3, const QStr
 // The moved term as the right-hand side shows it: sign, blank, size ("- 6", "+ 12").
 QString shownMovedTerm(const QString& SEField);
 
+// The right-hand side while the known term waits to be moved: the constant
+// and " ..." ("12 ..."); once the term is moved, it stands in place of the
+// dots ("12 - 6").
+QString rightSideBeforeMove(const QString& constant);
+QString rightSideAfterMove(const QString& beforeMove, const QString& shownMovedTerm);
+
 enum class Note { Unchanged, Empty, TwoPlaces, FourPlaces };
 QString noteText(Note note);
 // The note on decimals once the moved term is in, by the right-hand side's

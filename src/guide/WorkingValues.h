@@ -20,14 +20,12 @@ struct WorkingValues {
     // decimals 1.505 give 1.51).
     QString FirstExact, SecondExact;
     // the substitution into the other equation
-    QString Bbs1, Bbs2;    // second coefficients shown with a blank after the sign
     QString BbsA;          // the known term as its row shows it
     Number EField3;        // the term moved to the right-hand side (0: nothing to move)
     Number EField4;        // the right-hand side after the move
     Number EField5;        // the second unknown
     QString LongSecondAns1;  // the right-hand side as the pupil must give it
     QString SecondAns2;      // the second unknown as the pupil must give it
-    QString SEField;         // the expected moved term, rebuilt at every check
 
     // The unknown found first, which is the sum's second one when `secondFirst`.
     void takeFirstUnknown(const FirstUnknown& found, const Sum& sum, bool secondFirst) {
