@@ -21,6 +21,10 @@ inline const QString kFourPlaces =
 inline const QString kNoAnswer = QStringLiteral("No answer? Please key in your answer.");
 inline const QString kRightSide = QStringLiteral("Right! Now find the final answer and enter its value.");
 inline const QString kFinal = QStringLiteral("Excellent! That's the final answer. Click 'Done' to proceed.");
+inline const QString kTooMany =
+    QStringLiteral("Your answer is not acceptable because it exceeds two decimal places.");
+// The substitution guide's praise of a right second unknown.
+inline const QString kLastRight = QStringLiteral("Yes! That's the correct answer. Click 'Done' to proceed.");
 
 // The practice window with a keyed-in pair as the current sum, waiting for
 // its answers: the coefficient, coefficient and constant of each equation,

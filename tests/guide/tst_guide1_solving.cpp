@@ -305,7 +305,6 @@ void Guide1SolvingTest::firstUnknownChecks_data() {
     const QStringList negative{"8", "1", "-8", "8", "-1", "-10"};  // x = -1.125
     const QStringList whole{"2", "3", "12", "4", "-5", "2"};      // y = 2
     const QStringList third{"3", "1", "2", "3", "-1", "0"};       // x = 0.3333
-    const QString tooMany = QStringLiteral("Your answer is not acceptable because it exceeds two decimal places.");
     const QString twoPlaces = QStringLiteral("Good! Please give the answer correct to two decimal places.");
     const QString wrong = QStringLiteral("Sorry, that's wrong. Please check carefully and try again.");
     const QString wrongAgain = QStringLiteral("Sorry, that's wrong. Please try again.");
@@ -313,13 +312,13 @@ void Guide1SolvingTest::firstUnknownChecks_data() {
     QTest::newRow("1.125 asks for two decimals") << eighths << "" << "16" << "18" << "1.125" << "none" << twoPlaces
                                                  << "";
     QTest::newRow("1.1250 too") << eighths << "" << "16" << "18" << "1.1250" << "none" << twoPlaces << "";
-    QTest::newRow("1.130: three decimals") << eighths << "" << "16" << "18" << "1.130" << "none" << tooMany << "";
+    QTest::newRow("1.130: three decimals") << eighths << "" << "16" << "18" << "1.130" << "none" << kTooMany << "";
     QTest::newRow("1.12 wrong") << eighths << "" << "16" << "18" << "1.12" << "none" << wrong << "";
     QTest::newRow("empty") << eighths << "" << "16" << "18" << "" << "none" << kNoAnswer << "";
     QTest::newRow("a lone minus is no answer") << eighths << "" << "16" << "18" << "-" << "none" << kNoAnswer << "";
     QTest::newRow("then 1.13") << eighths << "" << "16" << "18" << "1.125" << "1.13" << kChoose << "Put x = 1.125 in";
     QTest::newRow("then 1.125 again") << eighths << "" << "16" << "18" << "1.125" << "1.125" << wrongAgain << "";
-    QTest::newRow("then 1.130") << eighths << "" << "16" << "18" << "1.125" << "1.130" << tooMany << "";
+    QTest::newRow("then 1.130") << eighths << "" << "16" << "18" << "1.125" << "1.130" << kTooMany << "";
     QTest::newRow("then nothing") << eighths << "" << "16" << "18" << "1.125" << "" << kNoAnswer << "";
     QTest::newRow("then a lone separator") << eighths << "" << "16" << "18" << "1.125" << "." << kNoAnswer << "";
     QTest::newRow("-1.13") << negative << "" << "16" << "-18" << "-1.13" << "none" << kChoose << "Put x = -1.125 in";
@@ -327,7 +326,7 @@ void Guide1SolvingTest::firstUnknownChecks_data() {
     QTest::newRow("whole 2") << whole << "2" << "11" << "22" << "2" << "none" << kChoose << "Put y = 2 in";
     QTest::newRow("2 with a separator") << whole << "2" << "11" << "22" << "2." << "none" << kChoose << "Put y = 2 in";
     QTest::newRow("2.00") << whole << "2" << "11" << "22" << "2.00" << "none" << kChoose << "Put y = 2 in";
-    QTest::newRow("2.000") << whole << "2" << "11" << "22" << "2.000" << "none" << tooMany << "";
+    QTest::newRow("2.000") << whole << "2" << "11" << "22" << "2.000" << "none" << kTooMany << "";
     QTest::newRow("a third to five places") << third << "" << "6" << "2" << "0.33333" << "none" << wrong << "";
     QTest::newRow("a third to two places") << third << "" << "6" << "2" << "0.33" << "none" << kChoose
                                            << "Put x = 0.3333 in";
@@ -455,19 +454,18 @@ void Guide1SolvingTest::lastRowChecks_data() {
     const QString addUp =
         QStringLiteral("No, that's not the answer. Please add up the numbers on the right carefully.");
     const QString good = QStringLiteral("Good! That's the correct answer. Click 'Done' to proceed.");
-    const QString tooMany = QStringLiteral("Your answer is not acceptable because it exceeds two decimal places.");
     const QString divide =
         QStringLiteral("Oh no! You've got it wrong. Please check. Hint: Divide each side by a number.");
     QTest::newRow("12") << 1 << "12" << kRightSide << "3" << good;
     QTest::newRow("12.000: decimals not counted") << 1 << "12.000" << kRightSide << "3.00" << good;
     QTest::newRow("the final answer too soon") << 1 << "3" << addUp << "" << "";
     QTest::newRow("empty") << 1 << "" << kNoAnswer << "" << "";
-    QTest::newRow("3.000") << 1 << "12" << kRightSide << "3.000" << tooMany;
+    QTest::newRow("3.000") << 1 << "12" << kRightSide << "3.000" << kTooMany;
     QTest::newRow("3.5") << 1 << "12" << kRightSide << "3.5" << divide;
     QTest::newRow("last empty") << 1 << "12" << kRightSide << "" << kNoAnswer;
     QTest::newRow("2.5") << 2 << "12.5" << kRightSide << "2.5" << good;
     QTest::newRow("2.50") << 2 << "12.50" << kRightSide << "2.50" << good;
-    QTest::newRow("2.500") << 2 << "12.5" << kRightSide << "2.500" << tooMany;
+    QTest::newRow("2.500") << 2 << "12.5" << kRightSide << "2.500" << kTooMany;
     QTest::newRow("12.4") << 2 << "12.4" << addUp << "" << "";
 }
 

@@ -23,8 +23,6 @@ const QString kNext =
 const QString kFinalNow = QStringLiteral("Good. Now key in the final answer.");
 const QString kFromOther = QStringLiteral("Right! We calculate the second answer from the other equation.");
 const QString kTwoDecimalsPlease = QStringLiteral("Good! Please give the answer correct to two decimal places.");
-const QString kLastRight = QStringLiteral("Yes! That's the correct answer. Click 'Done' to proceed.");
-const QString kTooMany = QStringLiteral("Your answer is not acceptable because it exceeds two decimal places.");
 const QString kMoved = QStringLiteral("Good. Next calculate the value of the right-hand side of the equation.");
 const QString kSign = QStringLiteral("Sorry, wrong answer. Please check and be sure to include the correct sign.");
 

@@ -20,9 +20,7 @@ namespace {
 const QString kWrongFirst = QStringLiteral("Sorry, that's wrong. Please check carefully and try again.");
 const QString kWrongAgain = QStringLiteral("Sorry, that's wrong. Please try again.");
 const QString kUhOh = QStringLiteral("Uh-oh, that's the wrong answer. Please try again.");
-const QString kTooMany = QStringLiteral("Your answer is not acceptable because it exceeds two decimal places.");
 const QString kGood = QStringLiteral("Good! That's the correct answer. Click 'Done' to proceed.");
-const QString kYes = QStringLiteral("Yes! That's the correct answer. Click 'Done' to proceed.");
 const QString kDivide = QStringLiteral("Oh no! You've got it wrong. Please check. Hint: Divide each side by a number.");
 const QString kTwoPlacesWrong =
     QStringLiteral("Sorry, you're wrong. Please check and give your answer correct to 2 decimal places.");
@@ -96,16 +94,16 @@ void GuideFinalAnswersTest::finalAnswers_data() {
     // 3y = 1, 8x - 3y = 0: y = 0.3333 put in gives 8x = 0.9999, x = 0.12;
     // exactly x = 0.125, 0.13.
     const QStringList a{"0", "3", "1", "8", "-3", "0"};
-    QTest::newRow("3y = 1, 8x - 3y = 0: the exact 0.13") << a << none << "" << third << "0.13" << kYes << "0.13"
+    QTest::newRow("3y = 1, 8x - 3y = 0: the exact 0.13") << a << none << "" << third << "0.13" << kLastRight << "0.13"
                                                          << "0.33";
-    QTest::newRow("3y = 1, 8x - 3y = 0: the working's 0.12") << a << none << "" << third << "0.12" << kYes
+    QTest::newRow("3y = 1, 8x - 3y = 0: the working's 0.12") << a << none << "" << third << "0.12" << kLastRight
                                                              << "0.13" << "0.33";
     QTest::newRow("3y = 1, 8x - 3y = 0: 0.130") << a << none << "" << third << "0.130" << kTooMany << "" << "";
     QTest::newRow("3y = 1, 8x - 3y = 0: 0.14") << a << none << "" << third << "0.14" << kDivide << "" << "";
     const QStringList aMirror{"3", "0", "1", "-3", "8", "0"};
-    QTest::newRow("3x = 1, -3x + 8y = 0: the exact 0.13") << aMirror << none << "" << third << "0.13" << kYes
+    QTest::newRow("3x = 1, -3x + 8y = 0: the exact 0.13") << aMirror << none << "" << third << "0.13" << kLastRight
                                                           << "0.33" << "0.13";
-    QTest::newRow("3x = 1, -3x + 8y = 0: the working's 0.12") << aMirror << none << "" << third << "0.12" << kYes
+    QTest::newRow("3x = 1, -3x + 8y = 0: the working's 0.12") << aMirror << none << "" << third << "0.12" << kLastRight
                                                               << "0.33" << "0.13";
 
     // 3y = 1, x + 999y = 0: x = -332.9667 by the working, -333 exactly.

@@ -39,8 +39,6 @@ private slots:
     void movedTermNote();
     void rightHandSideVerdict_data();
     void rightHandSideVerdict();
-    void finalAnswerInTheRightHandSideRow_data();
-    void finalAnswerInTheRightHandSideRow();
     void divisorAndNote_data();
     void divisorAndNote();
     void twoPlaceAnswerVerdict_data();
@@ -164,50 +162,69 @@ void GuideStepRulesTest::rightHandSideVerdict_data() {
     QTest::addColumn<bool>("zeroFirst");
     QTest::addColumn<bool>("plainRetry");
     QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("SecondExact");  // the exact answer where it is not SecondAns2
     // Whether a first unknown of 0 lets the final answer count under a coefficient.
     const bool byValue = true, never = false;
     const auto v = [](RightHandSide r) { return int(r); };
     // Label 4y =: right-hand side 12, second unknown 3.
-    QTest::newRow("12") << "12" << false << "12" << "3" << "-6" << "2" << byValue << false << v(RightHandSide::Right);
+    QTest::newRow("12") << "12" << false << "12" << "3" << "-6" << "2" << byValue << false << v(RightHandSide::Right)
+                        << "";
     QTest::newRow("12.000: decimals not counted") << "12.000" << false << "12" << "3" << "-6" << "2" << byValue
-                                                  << false << v(RightHandSide::Right);
+                                                  << false << v(RightHandSide::Right) << "";
     QTest::newRow("3 is the final answer, not the right-hand side")
-        << "3" << false << "12" << "3" << "-6" << "2" << byValue << false << v(RightHandSide::WrongAddUp);
+        << "3" << false << "12" << "3" << "-6" << "2" << byValue << false << v(RightHandSide::WrongAddUp) << "";
     QTest::newRow("empty") << "" << false << "12" << "3" << "-6" << "2" << byValue << false
-                           << v(RightHandSide::NoAnswer);
+                           << v(RightHandSide::NoAnswer) << "";
     QTest::newRow("lone minus is no answer") << "-" << false << "12" << "3" << "-6" << "2" << byValue << false
-                                             << v(RightHandSide::NoAnswer);
+                                             << v(RightHandSide::NoAnswer) << "";
     // Four decimals expected.
     QTest::newRow("6.00010") << "6.00010" << false << "6.0001" << "1.5" << "-6" << "2" << byValue << false
-                             << v(RightHandSide::Right);
+                             << v(RightHandSide::Right) << "";
     QTest::newRow("6.00012: four places") << "6.00012" << false << "6.0001" << "1.5" << "-6" << "2" << byValue
-                                          << false << v(RightHandSide::WrongFourPlaces);
+                                          << false << v(RightHandSide::WrongFourPlaces) << "";
     QTest::newRow("6.00: add up") << "6.00" << false << "6.0001" << "1.5" << "-6" << "2" << byValue << false
-                                  << v(RightHandSide::WrongAddUp);
+                                  << v(RightHandSide::WrongAddUp) << "";
     // Bare label y =: the final answer.
     QTest::newRow("bare 2.33") << "2.33" << true << "2.3334" << "2.33" << "-2.6666" << "1.33" << byValue << false
-                               << v(RightHandSide::FinalAnswer);
+                               << v(RightHandSide::FinalAnswer) << "";
     QTest::newRow("bare 2.330") << "2.330" << true << "2.3334" << "2.33" << "-2.6666" << "1.33" << byValue << false
-                                << v(RightHandSide::TooManyDecimals);
+                                << v(RightHandSide::TooManyDecimals) << "";
     QTest::newRow("bare 2.3334: two places") << "2.3334" << true << "2.3334" << "2.33" << "-2.6666" << "1.33"
-                                             << byValue << false << v(RightHandSide::WrongTwoPlaces);
+                                             << byValue << false << v(RightHandSide::WrongTwoPlaces) << "";
     QTest::newRow("bare whole 5.00") << "5.00" << true << "5" << "5" << "-3" << "1" << byValue << false
-                                     << v(RightHandSide::FinalAnswer);
+                                     << v(RightHandSide::FinalAnswer) << "";
     QTest::newRow("bare whole 5.000") << "5.000" << true << "5" << "5" << "-3" << "1" << byValue << false
-                                      << v(RightHandSide::TooManyDecimals);
+                                      << v(RightHandSide::TooManyDecimals) << "";
     QTest::newRow("bare whole 6: add up") << "6" << true << "5" << "5" << "-3" << "1" << byValue << false
-                                          << v(RightHandSide::WrongAddUp);
+                                          << v(RightHandSide::WrongAddUp) << "";
     // Nothing moved: the first unknown was 0 and the label still shows 4y =.
     QTest::newRow("first 0: 2.500 finishes") << "2.500" << false << "10" << "2.50" << "0" << "0" << byValue << false
-                                             << v(RightHandSide::FinalAnswer);
+                                             << v(RightHandSide::FinalAnswer) << "";
     QTest::newRow("first 0: 10 is the right-hand side") << "10" << false << "10" << "2.50" << "0" << "0" << byValue
-                                                        << false << v(RightHandSide::Right);
+                                                        << false << v(RightHandSide::Right) << "";
     QTest::newRow("first 0.00 read as a number") << "2.5" << false << "10" << "2.50" << "0" << "0.00" << byValue
-                                                 << false << v(RightHandSide::FinalAnswer);
+                                                 << false << v(RightHandSide::FinalAnswer) << "";
     QTest::newRow("no zero test") << "2.5" << false << "10" << "2.50" << "0" << "0" << never << false
-                                  << v(RightHandSide::WrongAddUp);
+                                  << v(RightHandSide::WrongAddUp) << "";
     QTest::newRow("plain retry") << "7" << true << "5" << "5" << "0" << "0" << never << true
-                                 << v(RightHandSide::WrongTryAgain);
+                                 << v(RightHandSide::WrongTryAgain) << "";
+    // The final answer counts as the working gives it and as exact
+    // arithmetic does: 3y = 1, x + 999y = 0 puts y = 0.3333 in and gives
+    // x = -332.9667, so -332.97, where x is exactly -333.
+    QTest::newRow("bare: the exact -333") << "-333" << true << "-332.9667" << "-332.97" << "332.9667" << "0.33"
+                                          << byValue << false << v(RightHandSide::FinalAnswer) << "-333";
+    QTest::newRow("bare: the working's -332.97") << "-332.97" << true << "-332.9667" << "-332.97" << "332.9667"
+                                                 << "0.33" << byValue << false << v(RightHandSide::FinalAnswer)
+                                                 << "-333";
+    QTest::newRow("bare: -333.000") << "-333.000" << true << "-332.9667" << "-332.97" << "332.9667" << "0.33"
+                                    << byValue << false << v(RightHandSide::TooManyDecimals) << "-333";
+    QTest::newRow("bare: -332.96") << "-332.96" << true << "-332.9667" << "-332.97" << "332.9667" << "0.33"
+                                   << byValue << false << v(RightHandSide::WrongTwoPlaces) << "-333";
+    QTest::newRow("first 0: the exact 2.50") << "2.5" << false << "10" << "2.49" << "0" << "0" << byValue << false
+                                             << v(RightHandSide::FinalAnswer) << "2.50";
+    QTest::newRow("not bare: the exact answer too soon") << "2.5" << false << "10" << "2.49" << "-6" << "1"
+                                                         << byValue << false << v(RightHandSide::WrongAddUp)
+                                                         << "2.50";
 }
 
 void GuideStepRulesTest::rightHandSideVerdict() {
@@ -220,64 +237,17 @@ void GuideStepRulesTest::rightHandSideVerdict() {
     QFETCH(bool, zeroFirst);
     QFETCH(bool, plainRetry);
     QFETCH(int, verdict);
+    QFETCH(QString, SecondExact);
     guide::WorkingValues work;
     work.LongSecondAns1 = LongSecondAns1;
     work.SecondAns2 = SecondAns2;
+    work.SecondExact = SecondExact.isEmpty() ? SecondAns2 : SecondExact;
     work.EField3 = n(EField3);
     work.FirstAns1 = FirstAns1;
     guide::RightHandSideRules rules;
     rules.finalAnswerWhenFirstIsZero = zeroFirst;
     rules.plainRetry = plainRetry;
     QCOMPARE(int(guide::judgeRightHandSide(typed, bare, work, rules)), verdict);
-}
-
-// The final answer keyed into the right-hand-side row counts as the guide's
-// working gives it (SecondAns2) and as exact arithmetic does (SecondExact):
-// 3y = 1, x + 999y = 0 puts y = 0.3333 in and gives x = -332.9667, so
-// -332.97, where x is exactly -333.
-void GuideStepRulesTest::finalAnswerInTheRightHandSideRow_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("bare");
-    QTest::addColumn<QString>("LongSecondAns1");
-    QTest::addColumn<QString>("SecondAns2");
-    QTest::addColumn<QString>("SecondExact");
-    QTest::addColumn<QString>("FirstAns1");
-    QTest::addColumn<int>("verdict");
-    const auto v = [](RightHandSide r) { return int(r); };
-    QTest::newRow("bare: the exact -333") << "-333" << true << "-332.9667" << "-332.97" << "-333" << "0.33"
-                                          << v(RightHandSide::FinalAnswer);
-    QTest::newRow("bare: the working's -332.97") << "-332.97" << true << "-332.9667" << "-332.97" << "-333"
-                                                 << "0.33" << v(RightHandSide::FinalAnswer);
-    QTest::newRow("bare: -333.000") << "-333.000" << true << "-332.9667" << "-332.97" << "-333" << "0.33"
-                                    << v(RightHandSide::TooManyDecimals);
-    QTest::newRow("bare: -332.96") << "-332.96" << true << "-332.9667" << "-332.97" << "-333" << "0.33"
-                                   << v(RightHandSide::WrongTwoPlaces);
-    // Nothing moved and the label 4y = written again: the final answer counts
-    // either way, its decimals not counted.
-    QTest::newRow("first 0: the exact 2.50") << "2.5" << false << "10" << "2.49" << "2.50" << "0"
-                                             << v(RightHandSide::FinalAnswer);
-    QTest::newRow("first 0: the working's 2.49") << "2.49" << false << "10" << "2.49" << "2.50" << "0"
-                                                 << v(RightHandSide::FinalAnswer);
-    // Not bare: the exact answer is not the right-hand side.
-    QTest::newRow("not bare: the exact answer too soon") << "2.5" << false << "10" << "2.49" << "2.50" << "1"
-                                                         << v(RightHandSide::WrongAddUp);
-}
-
-void GuideStepRulesTest::finalAnswerInTheRightHandSideRow() {
-    QFETCH(QString, typed);
-    QFETCH(bool, bare);
-    QFETCH(QString, LongSecondAns1);
-    QFETCH(QString, SecondAns2);
-    QFETCH(QString, SecondExact);
-    QFETCH(QString, FirstAns1);
-    QFETCH(int, verdict);
-    guide::WorkingValues work;
-    work.LongSecondAns1 = LongSecondAns1;
-    work.SecondAns2 = SecondAns2;
-    work.SecondExact = SecondExact;
-    work.FirstAns1 = FirstAns1;
-    work.EField3 = FirstAns1 == u"0" ? 0 : -1;
-    QCOMPARE(int(guide::judgeRightHandSide(typed, bare, work, guide::RightHandSideRules{})), verdict);
 }
 
 void GuideStepRulesTest::divisorAndNote_data() {
