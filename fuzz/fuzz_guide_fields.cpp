@@ -17,7 +17,8 @@
 #include "state/Exact.h"
 #include "state/Module1.h"
 
-#include <QTest>
+#include <QCoreApplication>
+
 
 namespace {
 
@@ -48,18 +49,6 @@ platform::Window& openGuide(bool elimination) {
     platform::Window* guide = elimination ? static_cast<platform::Window*>(Guide1::existing()) : Guide2::existing();
     if (!guide) fuzzing::fail(QStringLiteral("Guide Me opened no guide"));
     return *guide;
-}
-
-void typeKey(QWidget* field, uint8_t code) {
-    static const QString printable = QStringLiteral("0123456789.,+-?a 5-+.,");
-    static const Qt::Key moves[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,
-                                    Qt::Key_Home,      Qt::Key_End,    Qt::Key_Left, Qt::Key_Right};
-    if (code < 192) {
-        QTest::keyClick(field, printable.at(code % printable.size()).toLatin1());
-    } else {
-        const Qt::Key key = moves[code % 8];
-        QTest::keyClick(field, key, code & 8 ? Qt::ShiftModifier : Qt::NoModifier);  // Shift selects
-    }
 }
 
 bool isSign(QChar c) { return c == u'+' || c == u'-'; }
@@ -163,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (!bytes.empty() && keys++ < 48) {
         const uint8_t code = bytes.byte();
         if (code == 0xff) break;  // the rest is a text read by the rules
-        typeKey(&field, code);
+        fuzzing::typeKey(&field, code, QStringLiteral("0123456789.,+-?a 5-+.,"));
         checkField(name, field.Text(), factor);
     }
     checkReading(bytes.rest());
