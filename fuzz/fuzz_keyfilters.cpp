@@ -8,25 +8,12 @@
 #include "practice/Window1.h"
 #include "state/Module1.h"
 
-#include <QTest>
 #include <cmath>
 
 namespace {
 
 const char* const kFields[] = {"EditField2", "EditField3", "EditField4", "EditField5", "EditField6",
                                "EditField7", "EditField8", "EditField9", "Answer1",    "Answer2"};
-
-void typeKey(QWidget* field, uint8_t code) {
-    static const QString printable = QStringLiteral("0123456789.,+-xyzabAY Q");
-    static const Qt::Key moves[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,
-                                    Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down};
-    if (code < 200) {
-        QTest::keyClick(field, printable.at(code % printable.size()).toLatin1());
-    } else {
-        const Qt::Key key = moves[code % 8];
-        QTest::keyClick(field, key, code & 8 ? Qt::ShiftModifier : Qt::NoModifier);  // Shift selects
-    }
-}
 
 int decimalsOf(const QString& text) {
     const qsizetype at = text.indexOf(Module1::DecPt);
@@ -62,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     field.SetFocus();
     int keys = 0;
     while (!bytes.empty() && keys++ < 64) {
-        typeKey(&field, bytes.byte());
+        fuzzing::typeKey(&field, bytes.byte(), QStringLiteral("0123456789.,+-xyzabAY Q"));
         const QString text = field.Text();
         if (answer) {
             if (text.size() > 8) fuzzing::fail(name + QStringLiteral(" too long: ") + text);

@@ -3,6 +3,7 @@
 #include "platform/fonts.h"
 
 #include <QApplication>
+#include <QTest>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +12,17 @@ namespace fuzzing {
 void fail(const QString& what) {
     std::fprintf(stderr, "FUZZ FAILURE: %s\n", qPrintable(what));
     std::abort();
+}
+
+void typeKey(QWidget* field, uint8_t code, const QString& printable) {
+    static const Qt::Key moves[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,
+                                    Qt::Key_Home,      Qt::Key_End,    Qt::Key_Up,   Qt::Key_Down};
+    if (code < 200) {
+        QTest::keyClick(field, printable.at(code % printable.size()).toLatin1());
+    } else {
+        const Qt::Key key = moves[code % 8];
+        QTest::keyClick(field, key, code & 8 ? Qt::ShiftModifier : Qt::NoModifier);
+    }
 }
 
 void ensureApplication() {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+class QWidget;
+
 namespace fuzzing {
 
 class Bytes {
@@ -36,6 +38,11 @@ private:
 };
 
 [[noreturn]] void fail(const QString& what);
+
+// One key into a text field as the pupil types it: a code below 200 is a
+// character of `printable`, any other an editing key (Backspace, Delete, the
+// arrows, Home, End), with Shift, which selects, when its bit 8 is set.
+void typeKey(QWidget* field, uint8_t code, const QString& printable);
 
 // A QApplication on the offscreen platform, made once.
 void ensureApplication();

@@ -9,9 +9,7 @@
 
 namespace fuzzing {
 
-namespace {
-
-Window1& fresh(int level) {
+Window1& startedAfresh(int level) {
     ensureApplication();
     platform::Windows::discardAll();
     Module1::reset();
@@ -25,11 +23,13 @@ Window1& fresh(int level) {
     return w;
 }
 
+namespace {
+
 // Takes the window to its next sum of the kind it is playing, starting
 // afresh before the 200 sums run out.
 Window1& next(int level) {
     Window1* w = Window1::existing();
-    if (!w || Module1::Level != level || Module1::N >= 190) return fresh(level);
+    if (!w || Module1::Level != level || Module1::N >= 190) return startedAfresh(level);
     if (w->button("OKButton").Visible()) {
         w->field("Answer1").SetText(QStringLiteral("1"));
         w->field("Answer2").SetText(QStringLiteral("1"));

@@ -75,26 +75,28 @@ Operation operationFor(const Multiplied& one, const Multiplied& two) {
 }
 
 Combined combine(Operation op, const Multiplied& one, const Multiplied& two) {
-    if (op == Operation::Add)
-        return {one.a.value + two.a.value, one.b.value + two.b.value, one.c.value + two.c.value, 2, 4, 6};
-    return {one.a.value - two.a.value, one.b.value - two.b.value, one.c.value - two.c.value,
-            two.a.value - one.a.value, two.b.value - one.b.value, two.c.value - one.c.value};
+    const auto seen = [](const Number& value) { return shown(value).value; };
+    Combined c;
+    c.op = op;
+    if (op == Operation::Add) {
+        c.FinalA1 = seen(one.a.value + two.a.value);
+        c.FinalB1 = seen(one.b.value + two.b.value);
+        c.FinalC1 = seen(one.c.value + two.c.value);
+        return c;
+    }
+    c.FinalA1 = seen(one.a.value - two.a.value);
+    c.FinalB1 = seen(one.b.value - two.b.value);
+    c.FinalC1 = seen(one.c.value - two.c.value);
+    c.FinalA2 = seen(two.a.value - one.a.value);
+    c.FinalB2 = seen(two.b.value - one.b.value);
+    c.FinalC2 = seen(two.c.value - one.c.value);
+    return c;
 }
 
-CombinedTexts textsOf(Combined& combined) {
-    const auto text = [](Number& value) {
-        const Shown s = shown(value);
-        value = s.value;
-        return s.text;
-    };
-    CombinedTexts texts;
-    texts.FinalA1S = text(combined.FinalA1);
-    texts.FinalA2S = text(combined.FinalA2);
-    texts.FinalB1S = text(combined.FinalB1);
-    texts.FinalB2S = text(combined.FinalB2);
-    texts.FinalC1S = text(combined.FinalC1);
-    texts.FinalC2S = text(combined.FinalC2);
-    return texts;
+CombinedTexts textsOf(const Combined& c) {
+    // Each value is already the one its text shows, so the text comes out the same.
+    const auto text = [](const Number& value) { return shown(value).text; };
+    return {text(c.FinalA1), text(c.FinalB1), text(c.FinalC1), text(c.FinalA2), text(c.FinalB2), text(c.FinalC2)};
 }
 
 QString factorLabel(int equation, const QString& typed, const Number& factor) {
@@ -105,10 +107,10 @@ QString factorLabel(int equation, const QString& typed, const Number& factor) {
 }
 
 Kind kindOf(const Combined& c) {
-    if (c.FinalA1 == 0 && c.FinalA2 != 0) return Kind::FirstGoneByAdding;
-    if (c.FinalB1 == 0 && c.FinalB2 != 0) return Kind::SecondGoneByAdding;
-    if (c.FinalA2 == 0) return Kind::FirstGoneBySubtracting;
-    if (c.FinalB2 == 0) return Kind::SecondGoneBySubtracting;
+    if (c.op == Operation::Neither) return Kind::None;
+    const bool added = c.op == Operation::Add;
+    if (c.FinalA1 == 0) return added ? Kind::FirstGoneByAdding : Kind::FirstGoneBySubtracting;
+    if (c.FinalB1 == 0) return added ? Kind::SecondGoneByAdding : Kind::SecondGoneBySubtracting;
     return Kind::None;
 }
 

@@ -54,22 +54,22 @@ enum class Operation { Add, Subtract, Neither };
 // pair is equal; adding wins when both would do.
 Operation operationFor(const Multiplied& one, const Multiplied& two);
 
-// The combined equation in both orders: after subtracting, (1) − (2) and
-// (2) − (1); after adding, the sum and the marker values 2, 4 and 6, which
-// only say that the equations were added.
+// The combined equation, each value as the pupil sees it (shown): after
+// adding, the sum of the two equations; after subtracting, (1) − (2), and
+// (2) − (1) as well, since either order is right.
 struct Combined {
+    Operation op = Operation::Neither;  // Neither: step 1 is not done
     Number FinalA1, FinalB1, FinalC1;
-    Number FinalA2, FinalB2, FinalC2;
+    Number FinalA2, FinalB2, FinalC2;  // (2) − (1); 0 after adding
 };
 Combined combine(Operation op, const Multiplied& one, const Multiplied& two);
 
-// The texts of the six values; a value beyond 10000 is taken back from its
-// text as well.
+// The texts of the six values.
 struct CombinedTexts {
     QString FinalA1S, FinalB1S, FinalC1S;
     QString FinalA2S, FinalB2S, FinalC2S;
 };
-CombinedTexts textsOf(Combined& combined);
+CombinedTexts textsOf(const Combined& combined);
 
 // The label of a factor field once step 1 is done: "Eq (1)," for a factor
 // left empty or 1, "Eq (1) x (-2)," for a negative one, "Eq (1) x 2," else.

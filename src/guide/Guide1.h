@@ -19,7 +19,6 @@
 #include "guide/EliminationRules.h"
 #include "guide/WorkingValues.h"
 #include "platform/Window.h"
-#include "state/Module1.h"
 
 class Guide1 : public platform::WindowOf<Guide1> {
     Q_OBJECT
@@ -30,7 +29,7 @@ public:
     static const platform::Handlers<Guide1>& handlers();
 
     // The sum the guide was opened on.
-    int openedOn() const { return sum_; }
+    int openedOn() const { return sum_.n; }
     // What the guide expects at its steps (for tests that work a guide through).
     const elimination::CombinedTexts& combinedTexts() const { return finalTexts_; }
     const guide::WorkingValues& working() const { return work_; }
@@ -88,14 +87,14 @@ private:
     // Whether the unknown found first is the sum's second one.
     bool secondFoundFirst() const;
     void offerChoiceOfEquation(const char* answerLabel);
-    void lockChoiceOnceFinished();
+    void endChoiceOnceFinished();
 
-    const int sum_ = Module1::N;
+    // Its own copy of the sum it was opened on, taken as it opens.
+    const guide::Sum sum_ = guide::currentSum();
 
     // Step 1 leaves the combined equation for step 2.
     elimination::Combined final_;
     elimination::CombinedTexts finalTexts_;
     // The later steps' working values, named as in the substitution guide.
     guide::WorkingValues work_;
-    int Tem2 = 0;  // the caret a take-back of a factor field restores
 };

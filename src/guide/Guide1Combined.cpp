@@ -51,7 +51,7 @@ void Guide1::PushButton3_Action() {
         };
         switch (verdict.outcome) {
         case Outcome::Right: {
-            const QString letter = second ? Module1::V2[sum_] : Module1::V1[sum_];
+            const QString& letter = second ? sum_.v2 : sum_.v1;
             const Matched m = matched(kind, final_, finalTexts_, verdict.secondOrder);
             advice.SetText(rightMessage(kind, final_, m, letter));
             button("PushButton3").SetVisible(false);
@@ -66,7 +66,7 @@ void Guide1::PushButton3_Action() {
             // unknown left keeps a coefficient; the test only keeps a
             // division by 0 from ever being tried.
             const guide::FirstUnknown found = guide::firstUnknown(m.q != 0 ? m.c / m.q : m.c);
-            work_.takeFirstUnknown(found);
+            work_.takeFirstUnknown(found, sum_, second);
             if (found.moreThanTwoDecimals) label("DecimalText").SetText(guide::noteText(guide::Note::FourPlaces));
             break;
         }

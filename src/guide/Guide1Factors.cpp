@@ -8,6 +8,7 @@
 #include "guide/HandBack.h"
 #include "platform/seams.h"
 #include "practice/KeyedInPair.h"
+#include "state/Module1.h"
 #include "state/TextColours.h"
 
 using namespace elimination;
@@ -39,9 +40,8 @@ void Guide1::factorTextChange(TextField& field) {
     }
     if (guide::factorTooLong(field.Text())) {
         const guide::Tidied back = guide::takenBack(field.Text(), field.SelStart());
-        Tem2 = back.caret;
         field.SetText(back.text);
-        field.SetSelStart(Tem2);
+        field.SetSelStart(back.caret);
     }
 }
 
@@ -71,11 +71,11 @@ void Guide1::PushButton2_Action() {
         return;
     }
     // A guide left open on an older sum does not mark the newer one as guided.
-    if (guide::stillCurrent(sum_)) Module1::GuideUse = 1;
+    if (guide::stillCurrent(sum_.n)) Module1::GuideUse = 1;
 
     const Number Mul1 = factorValue(typed1);
     const Number Mul2 = factorValue(typed2);
-    const guide::Sum sum = guide::sumAt(sum_);
+    const guide::Sum& sum = sum_;
     const Multiplied one = multiplied({sum.a1, sum.b1, sum.c1}, Mul1);
     const Multiplied two = multiplied({sum.a2, sum.b2, sum.c2}, Mul2);
 

@@ -20,7 +20,7 @@ void Guide1::Ans1EditField_TextChange() { guide::entryTextChange(field("Ans1Edit
 void Guide1::Ans1EditField2_TextChange() { guide::entryTextChange(field("Ans1EditField2")); }
 
 bool Guide1::secondFoundFirst() const {
-    return label("Ans1StaticText").Text() == Module1::V2[sum_] + QStringLiteral(" =");
+    return label("Ans1StaticText").Text() == sum_.v2 + QStringLiteral(" =");
 }
 
 // A right first unknown: the choice of the equation it is put into.
@@ -28,7 +28,7 @@ void Guide1::offerChoiceOfEquation(const char* answerLabel) {
     label("AdviceText").SetText(QStringLiteral("Correct! Now select the equation for working out the next answer."));
     label("StaticText7").SetVisible(true);
     label(answerLabel).SetVisible(true);
-    const QString letter = secondFoundFirst() ? Module1::V2[sum_] : Module1::V1[sum_];
+    const QString& letter = secondFoundFirst() ? sum_.v2 : sum_.v1;
     label("StaticText7").SetText(QStringLiteral("Put ") + letter + QStringLiteral(" = ") + work_.LongAns1 +
                                  QStringLiteral(" in"));
     popup("PopupMenu1").SetVisible(true);
@@ -40,7 +40,7 @@ void Guide1::PushButton4_Action() {
     label("AdviceText").SetTextColor(textcolours::guide::kAdvice);
     const auto refuse = [&](const QString& message) { guide::refuse(*this, entry, message); };
     if (guide::isNoAnswer(entry.Text())) return refuse(guide::noAnswerMessage());
-    const bool right = typed == guide::numberText(work_.FirstAns1);
+    const bool right = guide::isFinalAnswer(typed, work_.FirstAns1, work_.FirstExact);
     if (right && guide::decimalsOf(entry.Text()) > 2) return refuse(guide::tooManyDecimalsMessage());
     if (right) {
         offerChoiceOfEquation("AnswerText");
@@ -56,7 +56,7 @@ void Guide1::PushButton4_Action() {
 
 void Guide1::PushButton9_Action() {
     TextField& entry = field("Ans1EditField2");
-    if (!guide::checkTwoPlaceAnswer(*this, entry, work_.FirstAns1,
+    if (!guide::checkTwoPlaceAnswer(*this, entry, work_.FirstAns1, work_.FirstExact,
                                     QStringLiteral("Sorry, that's wrong. Please try again.")))
         return;
     offerChoiceOfEquation("AnswerText2");

@@ -3,10 +3,10 @@
 #include "guide/Guide1.h"
 
 void Guide1::Event_Open() {
-    const QString v1 = Module1::V1[sum_];
-    const QString v2 = Module1::V2[sum_];
-    label("Equ1").SetText(Module1::Eq1[sum_] + QStringLiteral(" .......... (1)"));
-    label("Equ2").SetText(Module1::Eq2[sum_] + QStringLiteral(" .......... (2)"));
+    const QString& v1 = sum_.v1;
+    const QString& v2 = sum_.v2;
+    label("Equ1").SetText(sum_.eq1 + QStringLiteral(" .......... (1)"));
+    label("Equ2").SetText(sum_.eq2 + QStringLiteral(" .......... (2)"));
     label("DecimalText").SetText(QStringLiteral("If either both the coefficients of ") + v1 +
                                  QStringLiteral(" or both the coefficients of ") + v2 +
                                  QStringLiteral(" are numerically equal, click OK. If not, enter the factor(s) to "
@@ -21,6 +21,6 @@ void Guide1::Event_Open() {
         QStringLiteral("To multiply an equation by a number, key in the number. Otherwise leave it blank."));
 }
 
-void Guide1::StaticTextx_Open() { label("StaticTextx").SetText(Module1::V1[sum_]); }
+void Guide1::StaticTextx_Open() { label("StaticTextx").SetText(sum_.v1); }
 
-void Guide1::StaticTexty_Open() { label("StaticTexty").SetText(Module1::V2[sum_]); }
+void Guide1::StaticTexty_Open() { label("StaticTexty").SetText(sum_.v2); }

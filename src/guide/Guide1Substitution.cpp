@@ -27,19 +27,22 @@ void Guide1::EditField4_TextChange() { guide::entryTextChange(field("EditField4"
 void Guide1::EditField5_TextChange() { guide::entryTextChange(field("EditField5")); }
 
 void Guide1::PopupMenu1_Change() {
-    work_.Bbs1 = guide::spacedSecond(Module1::Bs1);
-    work_.Bbs2 = guide::spacedSecond(Module1::Bs2);
-    guide::dropOne(Module1::As1);
-    guide::dropOne(Module1::As2);
+    if (guide::isFinished(*this)) return;
+    // The coefficients as shown, without a 1; the sum's own texts stay as they are.
+    const QString Bbs1 = guide::spacedSecond(sum_.Bs1);
+    const QString Bbs2 = guide::spacedSecond(sum_.Bs2);
+    QString As1 = sum_.As1, As2 = sum_.As2;
+    guide::dropOne(As1);
+    guide::dropOne(As2);
     const bool secondKnown = secondFoundFirst();
     const int chosen = popup("PopupMenu1").ListIndex();
 
     if (chosen == 1 || chosen == 2) {
-        const guide::Sum sum = guide::sumAt(sum_);
+        const guide::Sum& sum = sum_;
         const bool first = chosen == 1;
         const QString opening = first ? QStringLiteral("Eq (1),    ") : QStringLiteral("Eq (2),    ");
-        const QString& F = first ? Module1::As1 : Module1::As2;
-        const QString& S = first ? work_.Bbs1 : work_.Bbs2;
+        const QString& F = first ? As1 : As2;
+        const QString& S = first ? Bbs1 : Bbs2;
         const Number& a = first ? sum.a1 : sum.a2;
         const Number& b = first ? sum.b1 : sum.b2;
         const Number& C = first ? sum.c1 : sum.c2;
@@ -88,9 +91,10 @@ void Guide1::PopupMenu1_Change() {
 }
 
 void Guide1::PushButton5_Action() {
+    if (guide::isFinished(*this)) return;
     platform::StaticText& advice = label("AdviceText");
     advice.SetTextColor(textcolours::guide::kAdvice);
-    const bool bare = guide::isBare(label("StaticText10").Text(), Module1::V1[sum_], Module1::V2[sum_]);
+    const bool bare = guide::isBare(label("StaticText10").Text(), sum_.v1, sum_.v2);
     if (work_.EField3 != 0) {
         // The choice of equation is final once the term is to be moved.
         popup("PopupMenu1").SetEnabled(false);
@@ -99,7 +103,7 @@ void Guide1::PushButton5_Action() {
         label("StaticText10").SetVisible(true);
         button("PushButton5").SetVisible(false);
         button("PushButton6").SetVisible(true);
-        label("StaticText15").SetText(label("StaticText15").Text() + QStringLiteral(" ..."));
+        label("StaticText15").SetText(guide::rightSideBeforeMove(label("StaticText15").Text()));
         label("StaticText15").SetVisible(true);
         advice.SetText(QStringLiteral("Simplify the equation. Complete the equation by filling in the missing part "
                                       "on the right."));
@@ -124,18 +128,24 @@ void Guide1::PushButton6_Action() { guide::checkMovedTerm(*this, work_, sum_); }
 
 void Guide1::PushButton7_Action() {
     guide::checkRightHandSide(*this, work_, sum_);
-    lockChoiceOnceFinished();
+    endChoiceOnceFinished();
 }
 
 void Guide1::PushButton8_Action() {
     guide::checkSecondUnknown(*this, work_,
                               QStringLiteral("Good! That's the correct answer. Click 'Done' to proceed."));
-    lockChoiceOnceFinished();
+    endChoiceOnceFinished();
 }
 
-// After a skipped move the choice of equation stays open; once the final
-// answer is in, a new choice would show step 4's button again and undo the
-// finished rows, so that "Done" would hand nothing back.
-void Guide1::lockChoiceOnceFinished() {
-    if (guide::isFinished(*this)) popup("PopupMenu1").SetEnabled(false);
+// After a skipped move the choice of equation stays open, and a new choice
+// shows step 4's OK again. Once the final answer is in, neither may change
+// anything: step 4's OK would open the final answer's row again under
+// "Done", and "Done" would then find the guide unfinished and hand nothing
+// back. So the choice is locked and its OK goes, also from Return (which
+// pushes the first default button on view), and both handlers leave a
+// finished guide alone.
+void Guide1::endChoiceOnceFinished() {
+    if (!guide::isFinished(*this)) return;
+    popup("PopupMenu1").SetEnabled(false);
+    button("PushButton5").SetVisible(false);
 }

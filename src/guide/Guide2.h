@@ -17,7 +17,6 @@
 // StepRules.h and EntryRules.h.
 #include "guide/WorkingValues.h"
 #include "platform/Window.h"
-#include "state/Module1.h"
 
 class Guide2 : public platform::WindowOf<Guide2> {
     Q_OBJECT
@@ -28,7 +27,7 @@ public:
     static const platform::Handlers<Guide2>& handlers();
 
     // The sum the guide was opened on.
-    int openedOn() const { return sum_; }
+    int openedOn() const { return sum_.n; }
     // What the guide expects at its steps (for tests that work a guide through).
     const guide::WorkingValues& working() const { return work_; }
 
@@ -67,6 +66,7 @@ private:
     bool eachEquationLacksOne() const;
     void fromOtherEquation();
 
-    const int sum_ = Module1::N;
+    // Its own copy of the sum it was opened on, taken as it opens.
+    const guide::Sum sum_ = guide::currentSum();
     guide::WorkingValues work_;
 };

@@ -33,18 +33,17 @@ void Guide2::PushButton2_Action() {
     platform::StaticText& advice = label("AdviceText");
     advice.SetTextColor(textcolours::guide::kAdvice);
     const bool noEntryAsked = label("Ans0Text").Visible();
-    const QString expected = guide::numberText(work_.FirstAns1);
+    const bool twoPlaces = guide::isFinalAnswer(typed, work_.FirstAns1, work_.FirstExact);
     const auto refuse = [&](const QString& message) { guide::refuse(*this, entry, message); };
     if (guide::isNoAnswer(entry.Text()) && !noEntryAsked) return refuse(guide::noAnswerMessage());
-    if (typed == expected && guide::decimalsOf(entry.Text()) > 2) return refuse(guide::tooManyDecimalsMessage());
+    if (twoPlaces && guide::decimalsOf(entry.Text()) > 2) return refuse(guide::tooManyDecimalsMessage());
 
     // Under a coefficient of 1 the constant shown is the value, so the value
     // to two decimals is right at once; otherwise the value to four decimals
     // comes first.
     const bool right = noEntryAsked ||
                        (typed == work_.LongAns1 && guide::decimalsOf(work_.LongAns1) <= 2) ||
-                       (guide::isBare(label("StaticText4").Text(), Module1::V1[sum_], Module1::V2[sum_]) &&
-                        typed == expected);
+                       (guide::isBare(label("StaticText4").Text(), sum_.v1, sum_.v2) && twoPlaces);
     if (right) {
         if (noEntryAsked) {
             advice.SetText(QStringLiteral(
@@ -67,7 +66,7 @@ void Guide2::PushButton2_Action() {
 
 void Guide2::PushButton3_Action() {
     TextField& entry = field("Ans1EditField2");
-    if (!guide::checkTwoPlaceAnswer(*this, entry, work_.FirstAns1,
+    if (!guide::checkTwoPlaceAnswer(*this, entry, work_.FirstAns1, work_.FirstExact,
                                     QStringLiteral("Uh-oh, that's the wrong answer. Please try again.")))
         return;
     label("AnswerText2").SetVisible(true);
@@ -109,7 +108,7 @@ void Guide2::openFinalAnswer(TextField& accepted) {
     button("PushButton7").SetVisible(true);
     label("DecimalText2").SetText(guide::noteText(guide::Note::TwoPlaces));
     // Under a coefficient of 1 the row above would only repeat the answer row.
-    if (guide::isBare(label("StaticText10").Text(), Module1::V1[sum_], Module1::V2[sum_])) {
+    if (guide::isBare(label("StaticText10").Text(), sum_.v1, sum_.v2)) {
         label("StaticText10").SetVisible(false);
         label("StaticText15").SetVisible(false);
         label("DecimalText2").SetVisible(false);
@@ -117,8 +116,7 @@ void Guide2::openFinalAnswer(TextField& accepted) {
 }
 
 bool Guide2::eachEquationLacksOne() const {
-    const int n = sum_;
-    return (Module1::A1[n] == 0 && Module1::B2[n] == 0) || (Module1::A2[n] == 0 && Module1::B1[n] == 0);
+    return (sum_.a1 == 0 && sum_.b2 == 0) || (sum_.a2 == 0 && sum_.b1 == 0);
 }
 
 void Guide2::fromOtherEquation() {

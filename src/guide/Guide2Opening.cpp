@@ -5,18 +5,13 @@
 #include "guide/Guide2.h"
 
 #include "guide/SubstitutionRules.h"
+#include "state/Module1.h"
 
 void Guide2::Event_Open() {
-    label("Equ1").SetText(Module1::Eq1[sum_] + QStringLiteral(" .......... (1)"));
-    label("Equ2").SetText(Module1::Eq2[sum_] + QStringLiteral(" .......... (2)"));
+    label("Equ1").SetText(sum_.eq1 + QStringLiteral(" .......... (1)"));
+    label("Equ2").SetText(sum_.eq2 + QStringLiteral(" .......... (2)"));
 
-    // The guide shows the coefficient texts without a 1 but leaves the sum's
-    // own texts alone, so that opening it again on the same sum shows the
-    // same rows: rewritten once, a coefficient 1 would no longer be known as
-    // such, and no "(Answer)" would stand beside the constant.
-    using guide::substitution::CoefficientTexts;
-    const guide::substitution::Opening o = guide::substitution::open(
-        guide::sumAt(sum_), CoefficientTexts{Module1::As1, Module1::Bs1, Module1::As2, Module1::Bs2});
+    const guide::substitution::Opening o = guide::substitution::open(sum_);
     work_ = o.work;
     if (o.oneDropped) label("Ans0Text").SetVisible(true);
 

@@ -5,10 +5,27 @@
 
 namespace guide {
 
-Sum sumAt(int n) {
-    return Sum{exact::fromValue(Module1::A1[n]), exact::fromValue(Module1::B1[n]), exact::fromValue(Module1::Con1),
-               exact::fromValue(Module1::A2[n]), exact::fromValue(Module1::B2[n]), exact::fromValue(Module1::Con2),
-               Module1::V1[n],                   Module1::V2[n]};
+Sum currentSum() {
+    const int n = Module1::N;
+    Sum sum;
+    sum.n = n;
+    sum.a1 = exact::fromValue(Module1::A1[n]);
+    sum.b1 = exact::fromValue(Module1::B1[n]);
+    sum.c1 = exact::fromValue(Module1::Con1);
+    sum.a2 = exact::fromValue(Module1::A2[n]);
+    sum.b2 = exact::fromValue(Module1::B2[n]);
+    sum.c2 = exact::fromValue(Module1::Con2);
+    sum.v1 = Module1::V1[n];
+    sum.v2 = Module1::V2[n];
+    sum.As1 = Module1::As1;
+    sum.Bs1 = Module1::Bs1;
+    sum.As2 = Module1::As2;
+    sum.Bs2 = Module1::Bs2;
+    sum.eq1 = Module1::Eq1[n];
+    sum.eq2 = Module1::Eq2[n];
+    sum.ans1 = Module1::Ans1s[n];
+    sum.ans2 = Module1::Ans2s[n];
+    return sum;
 }
 
 QString plainText(const Number& value) { return exact::text(value); }

@@ -1,6 +1,6 @@
 #pragma once
 // The numbers of a guided solution, worked out exactly and cut only where the
-// method cuts them. Both guides read the current sum through here and share
+// method cuts them. Both guides copy the current sum through here and share
 // the cuts: the first unknown to four and then two decimals, the known term
 // put into the other equation and the right-hand side. The second unknown is
 // expected as every answer is (exact::expectedAnswer).
@@ -17,13 +17,26 @@ namespace guide {
 
 using exact::Number;
 
-// Sum n as the pupil reads it: a1·v1 + b1·v2 = c1 and a2·v1 + b2·v2 = c2.
+// The sum a guide works on, as the pupil reads it: a1·v1 + b1·v2 = c1 and
+// a2·v1 + b2·v2 = c2, with the texts the guide shows and the answers the
+// practice window expects. A guide copies it as it opens and works only on
+// its copy: the practice window's current-sum values (the constants, the
+// coefficient texts) belong to whatever sum is current, and a guide left open
+// while the pupil goes on must neither read the newer sum's nor change them.
 struct Sum {
+    int n = 0;  // the sum's number
     Number a1, b1, c1;
     Number a2, b2, c2;
     QString v1, v2;
+    // The coefficient texts: first coefficients without a sign, second ones
+    // with "+" in front when not negative (none for an equation without a
+    // first term).
+    QString As1, Bs1, As2, Bs2;
+    QString eq1, eq2;    // the equations as the practice window shows them
+    QString ans1, ans2;  // the expected answers: the exact solution, rounded once
 };
-Sum sumAt(int n);
+// The practice window's current sum.
+Sum currentSum();
 
 // The value written as the program writes numbers (a whole value without
 // decimals).

@@ -2,6 +2,7 @@
 
 #include "guide/Guide1.h"
 #include "guide/Guide2.h"
+#include "state/Module1.h"
 
 namespace guide {
 

@@ -2,7 +2,6 @@
 
 #include "guide/EntryRules.h"
 #include "platform/Window.h"
-#include "state/Module1.h"
 #include "state/TextColours.h"
 
 namespace guide {
@@ -34,10 +33,10 @@ void askForTwoPlaces(platform::Window& guide, platform::TextField& entry, const 
     guide.button(QString::fromLatin1(button)).SetVisible(false);
 }
 
-bool checkTwoPlaceAnswer(platform::Window& guide, platform::TextField& entry, const QString& expected,
-                         const QString& wrong) {
+bool checkTwoPlaceAnswer(platform::Window& guide, platform::TextField& entry, const QString& working,
+                         const QString& exact, const QString& wrong) {
     guide.label("AdviceText").SetTextColor(textcolours::guide::kAdvice);
-    switch (judgeTwoPlaceAnswer(entry.Text(), expected)) {
+    switch (judgeTwoPlaceAnswer(entry.Text(), working, exact)) {
     case TwoPlaceAnswer::NoAnswer: refuse(guide, entry, noAnswerMessage()); return false;
     case TwoPlaceAnswer::TooManyDecimals: refuse(guide, entry, tooManyDecimalsMessage()); return false;
     case TwoPlaceAnswer::Wrong: refuse(guide, entry, wrong); return false;
@@ -46,35 +45,34 @@ bool checkTwoPlaceAnswer(platform::Window& guide, platform::TextField& entry, co
     return true;
 }
 
-void checkMovedTerm(platform::Window& guide, WorkingValues& work, int sum) {
+void checkMovedTerm(platform::Window& guide, const WorkingValues& work, const Sum& sum) {
     platform::TextField& entry = guide.field("EditField3");
     guide.label("AdviceText").SetTextColor(textcolours::guide::kAdvice);
-    work.SEField = expectedMovedTerm(work.BbsA, work.EField3, entry.Text());
+    const QString expected = expectedMovedTerm(work.BbsA, work.EField3, entry.Text());
     if (isNoAnswer(entry.Text())) return refuse(guide, entry, noAnswerMessage());
-    if (entryText(entry.Text()) != work.SEField)
+    if (entryText(entry.Text()) != expected)
         return refuse(guide, entry,
                       QStringLiteral("Sorry, wrong answer. Please check and be sure to include the correct sign."));
 
     guide.label("AdviceText").SetText(
         QStringLiteral("Good. Next calculate the value of the right-hand side of the equation."));
-    work.SEField = shownMovedTerm(work.SEField);
     platform::StaticText& rightSide = guide.label("StaticText15");
-    rightSide.SetText(rightSide.Text().chopped(std::min<qsizetype>(3, rightSide.Text().size())) + work.SEField);
+    rightSide.SetText(rightSideAfterMove(rightSide.Text(), shownMovedTerm(expected)));
     guide.label("StaticText11").SetVisible(true);
     guide.field("EditField4").SetVisible(true);
     guide.field("EditField4").SetFocus();
     entry.SetVisible(false);
     guide.button("PushButton6").SetVisible(false);
     guide.button("PushButton7").SetVisible(true);
-    const bool bare = isBare(guide.label("StaticText11").Text(), Module1::V1[sum], Module1::V2[sum]);
+    const bool bare = isBare(guide.label("StaticText11").Text(), sum.v1, sum.v2);
     writeNote(guide, movedTermNote(bare, work.LongSecondAns1));
 }
 
-void checkRightHandSide(platform::Window& guide, const WorkingValues& work, int sum,
+void checkRightHandSide(platform::Window& guide, const WorkingValues& work, const Sum& sum,
                         const RightHandSideRules& rules) {
     platform::TextField& entry = guide.field("EditField4");
     guide.label("AdviceText").SetTextColor(textcolours::guide::kAdvice);
-    const QString v1 = Module1::V1[sum], v2 = Module1::V2[sum];
+    const QString &v1 = sum.v1, &v2 = sum.v2;
     const QString label = guide.label("StaticText11").Text();
     const RightHandSide verdict = judgeRightHandSide(entry.Text(), isBare(label, v1, v2), work, rules);
     switch (verdict) {
@@ -104,7 +102,7 @@ void checkRightHandSide(platform::Window& guide, const WorkingValues& work, int 
 void checkSecondUnknown(platform::Window& guide, const WorkingValues& work, const QString& praise) {
     platform::TextField& entry = guide.field("EditField5");
     if (!checkTwoPlaceAnswer(
-            guide, entry, work.SecondAns2,
+            guide, entry, work.SecondAns2, work.SecondExact,
             QStringLiteral("Oh no! You've got it wrong. Please check. Hint: Divide each side by a number.")))
         return;
     guide.label("AdviceText").SetText(praise);

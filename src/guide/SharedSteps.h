@@ -25,20 +25,21 @@ void askForTwoPlaces(platform::Window& guide, platform::TextField& entry, const 
                      const char* retryButton);
 
 // An answer given to two decimals in `entry`: the second unknown, or the
-// unknown found first given again. True when it is right; otherwise it is
-// refused, a wrong value with the guide's message `wrong`.
-bool checkTwoPlaceAnswer(platform::Window& guide, platform::TextField& entry, const QString& expected,
-                         const QString& wrong);
+// unknown found first given again, right as the guide's working gives it or
+// as the exact answer (judgeTwoPlaceAnswer). True when it is right;
+// otherwise it is refused, a wrong value with the guide's message `wrong`.
+bool checkTwoPlaceAnswer(platform::Window& guide, platform::TextField& entry, const QString& working,
+                         const QString& exact, const QString& wrong);
 
 // The moved term keyed into EditField3 (the action of PushButton6). A right
 // term completes the right-hand side in StaticText15 and opens the
 // right-hand-side row, with a note on decimals where one is needed.
-void checkMovedTerm(platform::Window& guide, WorkingValues& work, int sum);
+void checkMovedTerm(platform::Window& guide, const WorkingValues& work, const Sum& sum);
 
 // The value keyed into EditField4 (the action of PushButton7): the final
 // answer when its label is bare, else the right-hand side, which opens the
 // last row.
-void checkRightHandSide(platform::Window& guide, const WorkingValues& work, int sum,
+void checkRightHandSide(platform::Window& guide, const WorkingValues& work, const Sum& sum,
                         const RightHandSideRules& rules = {});
 
 // The second unknown keyed into EditField5 (the action of PushButton8);

@@ -31,6 +31,19 @@ QString shownMovedTerm(const QString& SEField) {
     return shown;
 }
 
+namespace {
+
+const QString kTermToMove = QStringLiteral("...");
+
+}  // namespace
+
+QString rightSideBeforeMove(const QString& constant) { return constant + u' ' + kTermToMove; }
+
+QString rightSideAfterMove(const QString& beforeMove, const QString& shownMovedTerm) {
+    if (!beforeMove.endsWith(kTermToMove)) return beforeMove + u' ' + shownMovedTerm;
+    return beforeMove.chopped(kTermToMove.size()) + shownMovedTerm;
+}
+
 QString noteText(Note note) {
     switch (note) {
     case Note::TwoPlaces:
@@ -56,7 +69,7 @@ RightHandSide judgeRightHandSide(const QString& typed, bool bareLabel, const Wor
                                  const RightHandSideRules& rules) {
     if (isNoAnswer(typed)) return RightHandSide::NoAnswer;
     const QString entry = entryText(typed);
-    const bool isFinal = entry == numberText(work.SecondAns2);
+    const bool isFinal = isFinalAnswer(entry, work.SecondAns2, work.SecondExact);
     if (bareLabel && isFinal)
         return decimalsOf(typed) > 2 ? RightHandSide::TooManyDecimals : RightHandSide::FinalAnswer;
     const bool firstWasZero =
@@ -103,9 +116,13 @@ Note rightHandSideNote(const QString& LongSecondAns1, const Number& divisor) {
     return exact::isWhole(exact::fromText(LongSecondAns1) / divisor) ? Note::Empty : Note::TwoPlaces;
 }
 
-TwoPlaceAnswer judgeTwoPlaceAnswer(const QString& typed, const QString& expected) {
+bool isFinalAnswer(const QString& entry, const QString& working, const QString& exact) {
+    return !entry.isEmpty() && (entry == numberText(working) || entry == numberText(exact));
+}
+
+TwoPlaceAnswer judgeTwoPlaceAnswer(const QString& typed, const QString& working, const QString& exact) {
     if (isNoAnswer(typed)) return TwoPlaceAnswer::NoAnswer;
-    if (numberText(typed) != numberText(expected)) return TwoPlaceAnswer::Wrong;
+    if (!isFinalAnswer(numberText(typed), working, exact)) return TwoPlaceAnswer::Wrong;
     return decimalsOf(typed) > 2 ? TwoPlaceAnswer::TooManyDecimals : TwoPlaceAnswer::Right;
 }
 

@@ -25,6 +25,12 @@ QString expectedMovedTerm(const QString& BbsA, const Number& EField3, const QStr
 // The moved term as the right-hand side shows it: sign, blank, size ("- 6", "+ 12").
 QString shownMovedTerm(const QString& SEField);
 
+// The right-hand side while the known term waits to be moved: the constant
+// and " ..." ("12 ..."); once the term is moved, it stands in place of the
+// dots ("12 - 6").
+QString rightSideBeforeMove(const QString& constant);
+QString rightSideAfterMove(const QString& beforeMove, const QString& shownMovedTerm);
+
 enum class Note { Unchanged, Empty, TwoPlaces, FourPlaces };
 QString noteText(Note note);
 // The note on decimals once the moved term is in, by the right-hand side's
@@ -68,10 +74,16 @@ Note rightHandSideNote(const QString& LongSecondAns1, const Number& divisor);
 
 // --- an answer given to two decimals ----------------------------------------------------------
 
+// Whether an entry, read as its step reads it (entryText or numberText), is a
+// final answer: the value the guide's own working gives (`working`,
+// FirstAns1 or SecondAns2) or the exact answer (`exact`, FirstExact or
+// SecondExact). No answer is never one.
+bool isFinalAnswer(const QString& entry, const QString& working, const QString& exact);
+
 // The second unknown, and the unknown found first given again to two
-// decimals: right when it reads as the expected value, but not when more
-// than two decimals are typed.
+// decimals: right when it reads as either value of isFinalAnswer, but not
+// when more than two decimals are typed.
 enum class TwoPlaceAnswer { NoAnswer, TooManyDecimals, Right, Wrong };
-TwoPlaceAnswer judgeTwoPlaceAnswer(const QString& typed, const QString& expected);
+TwoPlaceAnswer judgeTwoPlaceAnswer(const QString& typed, const QString& working, const QString& exact);
 
 }  // namespace guide

@@ -35,13 +35,16 @@ SubstitutionRows substitutionRows(const QString& a, const QString& b, const QStr
 
 namespace substitution {
 
-Opening open(const Sum& s, CoefficientTexts texts) {
+Opening open(const Sum& s) {
     Opening o;
     WorkingValues& work = o.work;
+    struct {
+        QString As1, Bs1, As2, Bs2;
+    } texts{s.As1, s.Bs1, s.As2, s.Bs2};
     for (QString* text : {&texts.As1, &texts.Bs1, &texts.As2, &texts.Bs2})
         if (dropOne(*text)) o.oneDropped = true;
-    work.Bbs1 = spacedSecond(texts.Bs1);
-    work.Bbs2 = spacedSecond(texts.Bs2);
+    const QString Bbs1 = spacedSecond(texts.Bs1);
+    const QString Bbs2 = spacedSecond(texts.Bs2);
 
     // The equation that lacks an unknown gives the other one; the first that
     // lacks one, in the order A1, B1, A2, B2, decides.
@@ -64,14 +67,14 @@ Opening open(const Sum& s, CoefficientTexts texts) {
     // The first unknown to four decimals; it goes into the other equation as
     // such, and the pupil gives it to two when it has more.
     const FirstUnknown found = firstUnknown(constant / coefficient);
-    work.takeFirstUnknown(found);
+    work.takeFirstUnknown(found, s, o.secondFirst);
 
     // The other equation with the value put in.
     const Number& P = fromFirst ? (o.secondFirst ? s.b2 : s.a2) : (o.secondFirst ? s.b1 : s.a1);
     const Number& R = fromFirst ? (o.secondFirst ? s.a2 : s.b2) : (o.secondFirst ? s.a1 : s.b1);
     const Number& C = fromFirst ? s.c2 : s.c1;
     const QString& a = fromFirst ? texts.As2 : texts.As1;
-    const QString& b = fromFirst ? work.Bbs2 : work.Bbs1;
+    const QString& b = fromFirst ? Bbs2 : Bbs1;
     const KnownTerm known = knownTerm(P, work.LongAns, o.secondFirst);
     work.BbsA = known.BbsA;
     work.EField3 = known.EField3;
@@ -80,7 +83,7 @@ Opening open(const Sum& s, CoefficientTexts texts) {
     o.rows = substitutionRows(a, b, work.LongAns1, work.BbsA, s.v1, s.v2, o.secondFirst);
     o.otherConstant = plainText(C);
     o.otherLetter = w + QStringLiteral(" =");
-    o.rightSide = o.otherConstant + QStringLiteral(" ...");
+    o.rightSide = rightSideBeforeMove(o.otherConstant);
 
     work.EField4 = C + work.EField3;
     work.EField5 = work.EField4 / R;

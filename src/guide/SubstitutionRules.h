@@ -37,13 +37,6 @@ SubstitutionRows substitutionRows(const QString& a, const QString& b, const QStr
 
 namespace substitution {
 
-// The sum's coefficient texts: first coefficients without a sign, second
-// ones with "+" in front when not negative (none for an equation without a
-// first term).
-struct CoefficientTexts {
-    QString As1, Bs1, As2, Bs2;
-};
-
 // Everything the substitution guide shows and expects, worked out once when
 // it opens on a sum with a zero coefficient.
 struct Opening {
@@ -72,7 +65,9 @@ struct Opening {
     WorkingValues work;
 };
 
-Opening open(const Sum& sum, CoefficientTexts texts);
+// The sum's coefficient texts are shown without a 1 (dropOne); the sum keeps
+// its own, so that an opening on the same sum is like the first.
+Opening open(const Sum& sum);
 
 }  // namespace substitution
 

@@ -21,6 +21,10 @@ inline const QString kFourPlaces =
 inline const QString kNoAnswer = QStringLiteral("No answer? Please key in your answer.");
 inline const QString kRightSide = QStringLiteral("Right! Now find the final answer and enter its value.");
 inline const QString kFinal = QStringLiteral("Excellent! That's the final answer. Click 'Done' to proceed.");
+inline const QString kTooMany =
+    QStringLiteral("Your answer is not acceptable because it exceeds two decimal places.");
+// The substitution guide's praise of a right second unknown.
+inline const QString kLastRight = QStringLiteral("Yes! That's the correct answer. Click 'Done' to proceed.");
 
 // The practice window with a keyed-in pair as the current sum, waiting for
 // its answers: the coefficient, coefficient and constant of each equation,
@@ -104,12 +108,11 @@ inline QStringList shownControls(const platform::Window& g) {
 inline void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // The practice window once a guide's "Done" has handed back its first sum:
-// the pupil's guided answers in its fields, the guide's expected texts
-// stored, both answers right and marked with guide credit (half the points).
-inline void checkHandedBack(Window1& w, const QString& answer1, const QString& answer2, const QString& expected1,
-                            const QString& expected2) {
-    QCOMPARE(w.field("Answer1").Text(), answer1);
-    QCOMPARE(w.field("Answer2").Text(), answer2);
+// the sum's exact answers in its fields, which are what it expects and still
+// expects, both right and marked with guide credit (half the points).
+inline void checkHandedBack(Window1& w, const QString& expected1, const QString& expected2) {
+    QCOMPARE(w.field("Answer1").Text(), expected1);
+    QCOMPARE(w.field("Answer2").Text(), expected2);
     QCOMPARE(Module1::Ans1s[1], expected1);
     QCOMPARE(Module1::Ans2s[1], expected2);
     QCOMPARE(Module1::r1[1], Module1::Tik);
@@ -131,14 +134,15 @@ inline void answerAndKeyInNext(Window1& w, const QString& first, const QString& 
 }
 
 // Sum 2 still waits for its answers, with the expected texts it was set
-// with: nothing of an older sum's guide reached it.
-inline void checkStillAwaiting(Window1& w, const QString& expected1, const QString& expected2) {
+// with: nothing of an older sum's guide reached it. `guided` sums were marked
+// with guide credit so far.
+inline void checkStillAwaiting(Window1& w, const QString& expected1, const QString& expected2, int guided = 1) {
     QVERIFY(w.button("OKButton").Visible());
     QVERIFY(w.field("Answer1").Text().isEmpty() && w.field("Answer2").Text().isEmpty());
     QCOMPARE(Module1::Ans1s[2], expected1);
     QCOMPARE(Module1::Ans2s[2], expected2);
     QVERIFY(Module1::r1[2].isEmpty());
-    QCOMPARE(Module1::GuideMarks, 1);
+    QCOMPARE(Module1::GuideMarks, guided);
 }
 
 // --- single keys ---------------------------------------------------------------

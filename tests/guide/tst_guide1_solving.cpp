@@ -1,12 +1,15 @@
 // Sums worked through the elimination guide from Guide Me to "Done" as a
 // pupil works them, through either equation, with every message and row on
 // the way and the answers and credit handed back to the practice window;
-// the first unknown's checks; a first unknown of 0 (no term to move); "Exit
-// Guide"; a guide left open while the sum moves on; and the guided sum in
-// the printed report.
+// the first unknown's checks; a first unknown of 0 (no term to move) and a
+// finished guide that stays finished; "Exit Guide"; a guide left open while
+// the sum moves on, which works on its own sum to the end; and the guided
+// sum in the printed report.
 #include "guide/Guide1.h"
+#include "platform/numbers.h"
 #include "platform/printrecorder.h"
 #include "platform/seams.h"
+#include "state/Exact.h"
 #include "state/Module1.h"
 #include "state/TextColours.h"
 #include "support/printedpages.h"
@@ -16,6 +19,7 @@
 #include <QTest>
 
 using namespace guidepupil;
+using platform::Str;
 
 namespace {
 
@@ -32,7 +36,7 @@ struct Route {
     const char *row1, *constantText, *row2, *label;
     const char *moved, *rightSide, *noteAfterMove;
     const char *rightHandSide, *rightHandSideMessage, *noteAfterRightHandSide, *lastEntry;
-    const char *answer1, *answer2, *expected1, *expected2;
+    const char *expected1, *expected2;  // the sum's answers, handed back
 };
 
 const QString kEmpty;
@@ -42,80 +46,78 @@ const std::vector<Route>& routes() {
         // 2x + 3y = 12, 4x + 5y = 22: whole, all positive; y found first.
         {"whole, Eq (1)", {"2", "3", "12", "4", "5", "22"}, "2", "", "1", "2", "Excellent! Key in the value of y.",
          "2", "", "Put y = 2 in", 1, "Eq (1),    2x + 3(2) =", "12", "2x + 6 =", "2x =", "-6", "12 - 6", "", "6",
-         "Right", "", "3", "3", "2", "3", "2"},
+         "Right", "", "3", "3", "2"},
         {"whole, Eq (2)", {"2", "3", "12", "4", "5", "22"}, "2", "", "1", "2", "Excellent! Key in the value of y.",
          "2", "", "Put y = 2 in", 2, "Eq (2),    4x + 5(2) =", "22", "4x + 10 =", "4x =", "-10", "22 - 10", "", "12",
-         "Right", "", "3", "3", "2", "3", "2"},
+         "Right", "", "3", "3", "2"},
         // 3x + 2y = 0, 3x - 5y = 21: subtracted, the first unknown found -3.
         {"subtracted, negative, Eq (1)", {"3", "2", "0", "3", "-5", "21"}, "", "", "7", "-21",
          "Excellent! Divide each side by 7 to get the value of y.", "-3", "", "Put y = -3 in", 1,
-         "Eq (1),    3x + 2(-3) =", "0", "3x - 6 =", "3x =", "+6", "0 + 6", "", "6", "Right", "", "2", "2", "-3",
-         "2", "-3"},
+         "Eq (1),    3x + 2(-3) =", "0", "3x - 6 =", "3x =", "+6", "0 + 6", "", "6", "Right", "", "2", "2", "-3"},
         {"subtracted the other way, Eq (2)", {"3", "2", "0", "3", "-5", "21"}, "", "", "-7", "21",
          "Excellent! Divide each side by -7 to get the value of y.", "-3", "", "Put y = -3 in", 2,
-         "Eq (2),    3x - 5(-3) =", "21", "3x + 15 =", "3x =", "-15", "21 - 15", "", "6", "Right", "", "2", "2",
-         "-3", "2", "-3"},
+         "Eq (2),    3x - 5(-3) =", "21", "3x + 15 =", "3x =", "-15", "21 - 15", "", "6", "Right", "", "2", "2", "-3"},
         // 51x + y = 77, 50x - y = 75: x = 152/101 = 1.50495..., 1.505 to four
-        // decimals and 1.51 from that (1.50 from the quotient itself).
+        // decimals and 1.51 from that; the exact 1.50 is handed back.
         {"more than two decimals, Eq (1)", {"51", "1", "77", "50", "-1", "75"}, "", "", "101", "152",
          "Excellent! Divide each side by 101 to get the value of x.", "1.505", "1.51", "Put x = 1.505 in", 1,
          "Eq (1),    51(1.505) + y =", "77", "76.755 + y =", "y =", "-76.755", "77 - 76.755",
-         "Note: 2", "0.25", "Final", "Note: 2", "", "1.51", "0.25", "1.51", "0.25"},
+         "Note: 2", "0.25", "Final", "Note: 2", "", "1.50", "0.25"},
         {"more than two decimals, Eq (2)", {"51", "1", "77", "50", "-1", "75"}, "", "", "101", "152",
          "Excellent! Divide each side by 101 to get the value of x.", "1.51", "", "Put x = 1.505 in", 2,
          "Eq (2),    50(1.505) - y =", "75", "75.25 - y =", "- y =", "-75.25", "75 - 75.25", "Note: 2", "-0.25",
-         "Right", "Note: 2", "0.25", "1.51", "0.25", "1.51", "0.25"},
+         "Right", "Note: 2", "0.25", "1.50", "0.25"},
         // 4x + 2y = 2, 2x - y = 4: y = -1.5 put in with a coefficient of -1.
         {"second known, Eq (1)", {"4", "2", "2", "2", "-1", "4"}, "", "-2", "4", "-6",
          "Excellent! Divide each side by 4 to get the value of y.", "-1.5", "", "Put y = -1.5 in", 1,
          "Eq (1),    4x + 2(-1.5) =", "2", "4x - 3 =", "4x =", "+3", "2 + 3", "", "5", "Right", "Note: 2", "1.25",
-         "1.25", "-1.5", "1.25", "-1.50"},
+         "1.25", "-1.50"},
         {"second known, coefficient -1, Eq (2)", {"4", "2", "2", "2", "-1", "4"}, "", "-2", "4", "-6",
          "Excellent! Divide each side by 4 to get the value of y.", "-1.5", "", "Put y = -1.5 in", 2,
          "Eq (2),    2x - (-1.5) =", "4", "2x + 1.5 =", "2x =", "-1.5", "4 - 1.5", "", "2.5", "Right", "Note: 2",
-         "1.25", "1.25", "-1.5", "1.25", "-1.50"},
+         "1.25", "1.25", "-1.50"},
         // -x - 5y = 20, x + y = -2.4: a first coefficient of -1.
         {"first coefficient -1", {"-1", "-5", "20", "1", "1", "-2.4"}, "", "5", "4", "8",
          "Excellent! Divide each side by 4 to get the value of x.", "2", "", "Put x = 2 in", 1,
          "Eq (1),    -(2) - 5y =", "20", "-2 - 5y =", "- 5y =", "+2", "20 + 2", "", "22", "Right", "Note: 2",
-         "-4.4", "2", "-4.4", "2", "-4.40"},
+         "-4.4", "2", "-4.40"},
         // -x + 5y = 20, x + y = -8: the unknown left has the coefficient -1.
         {"other coefficient -1", {"-1", "5", "20", "1", "1", "-8"}, "", "", "6", "12",
          "Excellent! Divide each side by 6 to get the value of y.", "2", "", "Put y = 2 in", 1,
          "Eq (1),    -x + 5(2) =", "20", "-x + 10 =", "-x =", "-10", "20 - 10", "", "10", "Right", "", "-10", "-10",
-         "2", "-10", "2"},
+         "2"},
         // 7x + 2y = 1, x + 6y = 2: y = 0.325 exactly, 0.33 by every road (in
         // binary, 1.95 / 6 falls short of the half and would give 0.32).
         {"a half in the third decimal, x first, Eq (1)", {"7", "2", "1", "1", "6", "2"}, "3", "", "20", "1",
          "Excellent! Divide each side by 20 to get the value of x.", "0.05", "", "Put x = 0.05 in", 1,
          "Eq (1),    7(0.05) + 2y =", "1", "0.35 + 2y =", "2y =", "-0.35", "1 - 0.35", "Note: 2", "0.65", "Right",
-         "Note: 2", "0.33", "0.05", "0.33", "0.05", "0.33"},
+         "Note: 2", "0.33", "0.05", "0.33"},
         {"a half in the third decimal, x first, Eq (2)", {"7", "2", "1", "1", "6", "2"}, "3", "", "20", "1",
          "Excellent! Divide each side by 20 to get the value of x.", "0.05", "", "Put x = 0.05 in", 2,
          "Eq (2),    (0.05) + 6y =", "2", "0.05 + 6y =", "6y =", "-0.05", "2 - 0.05", "Note: 2", "1.95", "Right",
-         "Note: 2", "0.33", "0.05", "0.33", "0.05", "0.33"},
+         "Note: 2", "0.33", "0.05", "0.33"},
         {"a half in the third decimal, y first", {"7", "2", "1", "1", "6", "2"}, "", "7", "-40", "-13",
          "Excellent! Divide each side by -40 to get the value of y.", "0.33", "", "Put y = 0.325 in", 1,
          "Eq (1),    7x + 2(0.325) =", "1", "7x + 0.65 =", "7x =", "-0.65", "1 - 0.65", "Note: 2", "0.35", "Right",
-         "Note: 2", "0.05", "0.05", "0.33", "0.05", "0.33"},
+         "Note: 2", "0.05", "0.05", "0.33"},
         // 3x + 5y = 20, x - y = 0: x = 2.5, y = 2.50.
         {"decimal answers", {"3", "5", "20", "1", "-1", "0"}, "", "5", "8", "20",
          "Excellent! Divide each side by 8 to get the value of x.", "2.5", "", "Put x = 2.5 in", 1,
          "Eq (1),    3(2.5) + 5y =", "20", "7.5 + 5y =", "5y =", "-7.5", "20 - 7.5", "", "12.5", "Right", "Note: 2",
-         "2.50", "2.5", "2.50", "2.50", "2.50"},
+         "2.50", "2.50", "2.50"},
         // First unknown 0: nothing to move, the final answer at once.
         {"first unknown 0, Eq (1)", {"2", "3", "6", "4", "-5", "12"}, "2", "", "11", "0",
          "Excellent! Divide each side by 11 to get the value of y.", "0", "", "Put y = 0 in", 1,
-         "Eq (1),    2x + 3(0) =", "6", "2x + 0 =", "2x =", "", "6", "", "3", "Final", "", "", "3", "0", "3", "0"},
+         "Eq (1),    2x + 3(0) =", "6", "2x + 0 =", "2x =", "", "6", "", "3", "Final", "", "", "3", "0"},
         {"first unknown 0, Eq (2)", {"2", "3", "6", "4", "-5", "12"}, "2", "", "11", "0",
          "Excellent! Divide each side by 11 to get the value of y.", "0", "", "Put y = 0 in", 2,
-         "Eq (2),    4x - 5(0) =", "12", "4x - 0 =", "4x =", "", "12", "", "3", "Final", "", "", "3", "0", "3", "0"},
+         "Eq (2),    4x - 5(0) =", "12", "4x - 0 =", "4x =", "", "12", "", "3", "Final", "", "", "3", "0"},
         {"first unknown 0, coefficient 1", {"1", "3", "4", "2", "-1", "8"}, "2", "", "7", "0",
          "Excellent! Divide each side by 7 to get the value of y.", "0", "", "Put y = 0 in", 1,
-         "Eq (1),    x + 3(0) =", "4", "x + 0 =", "x =", "", "4", "", "4", "Final", "", "", "4", "0", "4", "0"},
+         "Eq (1),    x + 3(0) =", "4", "x + 0 =", "x =", "", "4", "", "4", "Final", "", "", "4", "0"},
         {"first unknown 0, then 4y = 10", {"3", "4", "10", "5", "-2", "-5"}, "", "2", "13", "0",
          "Excellent! Divide each side by 13 to get the value of x.", "0", "", "Put x = 0 in", 1,
-         "Eq (1),    3(0) + 4y =", "10", "0 + 4y =", "4y =", "", "10", "", "2.5", "Final", "", "", "0", "2.5", "0",
+         "Eq (1),    3(0) + 4y =", "10", "0 + 4y =", "4y =", "", "10", "", "2.5", "Final", "", "", "0",
          "2.50"},
     };
     return all;
@@ -151,50 +153,17 @@ Guide1& nearlyFinished(Window1& w) {
 
 void finish(Guide1& g) { entry(g, "EditField5", "PushButton8", "3"); }
 
-}  // namespace
-
-class Guide1SolvingTest : public QObject, public printedpages::ScriptedPrinter {
-    Q_OBJECT
-
-private slots:
-    void init() {
-        testing::freshStart();
-        practice::setSeconds(3600);
-        installPrinter([] { return QStringList(); });
-    }
-    void cleanup() { platform::setPrinterDialog(nullptr); }
-
-    void workedToTheEnd_data();
-    void workedToTheEnd();
-    void firstUnknownChecks_data();
-    void firstUnknownChecks();
-    void choosingAgainLaysOutAfresh();
-    void movedTermChecks_data();
-    void movedTermChecks();
-    void lastRowChecks_data();
-    void lastRowChecks();
-    void choiceAfterASkipBeforeTheEnd();
-    void finishedGuideKeepsItsChoice();
-    void exitGuideBeforeTheEnd_data();
-    void exitGuideBeforeTheEnd();
-    void staleGuideOnAMarkedSum();
-    void staleGuideOnANewerSum();
-    void guideMeOnANewerSumStartsAfresh();
-    void staleStepOneDoesNotGuideTheNewerSum();
-    void reportShowsTheGuidedSum();
-};
-
-void Guide1SolvingTest::workedToTheEnd_data() {
-    QTest::addColumn<int>("route");
-    for (std::size_t i = 0; i < routes().size(); ++i) QTest::newRow(routes()[i].name) << int(i);
-}
-
-void Guide1SolvingTest::workedToTheEnd() {
-    QFETCH(int, route);
-    const Route& r = routes()[std::size_t(route)];
-    Window1& w = sumOf(r.pair);
-    Guide1& g = guideMe(w);
+// Works the guide along route `r` to its end, checking every row and message
+// on the way, up to the caption "Done".
+void workThrough(Guide1& g, const Route& r) {
     keyInFactors(g, r.factor1, r.factor2);
+    // Each multiplied equation ends in its constant times its factor.
+    const auto product = [&r](int equation, const char* factor) {
+        const exact::Number c = exact::fromText(r.pair[equation == 1 ? 2 : 5]);
+        return QStringLiteral(" = ") + exact::text(*factor ? c * exact::fromText(QString::fromLatin1(factor)) : c);
+    };
+    QVERIFY(g.label("EqcText1").Text().endsWith(product(1, r.factor1)));
+    QVERIFY(g.label("EqcText2").Text().endsWith(product(2, r.factor2)));
     combined(g, r.coefficient, r.constant);
     QCOMPARE(advice(g), QString::fromLatin1(r.combinedMessage));
 
@@ -261,13 +230,66 @@ void Guide1SolvingTest::workedToTheEnd() {
     }
     QCOMPARE(g.button("PushButton1").Caption(), QStringLiteral("Done"));
     QVERIFY(!g.popup("PopupMenu1").Enabled());
+}
 
-    // Done: the answers go to the practice window, which marks them with guide credit.
+// A sum no route uses (x = 2, y = -4.5), to go on to while a guide stays
+// open on the older sum.
+const QStringList kNewer{"5", "2", "1", "3", "-4", "24"};
+
+}  // namespace
+
+class Guide1SolvingTest : public QObject, public printedpages::ScriptedPrinter {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        testing::freshStart();
+        practice::setSeconds(3600);
+        installPrinter([] { return QStringList(); });
+    }
+    void cleanup() { platform::setPrinterDialog(nullptr); }
+
+    void workedToTheEnd_data();
+    void workedToTheEnd();
+    void firstUnknownChecks_data();
+    void firstUnknownChecks();
+    void choosingAgainLaysOutAfresh();
+    void movedTermChecks_data();
+    void movedTermChecks();
+    void lastRowChecks_data();
+    void lastRowChecks();
+    void choiceAfterASkipBeforeTheEnd();
+    void finishedGuideStaysFinished_data();
+    void finishedGuideStaysFinished();
+    void exitGuideBeforeTheEnd_data();
+    void exitGuideBeforeTheEnd();
+    void staleGuideOnAMarkedSum();
+    void staleGuideOnANewerSum();
+    void staleGuideWorksOnItsOwnSum_data();
+    void staleGuideWorksOnItsOwnSum();
+    void guideMeOnANewerSumStartsAfresh();
+    void staleStepOneDoesNotGuideTheNewerSum();
+    void reportShowsTheGuidedSum();
+};
+
+void Guide1SolvingTest::workedToTheEnd_data() {
+    QTest::addColumn<int>("route");
+    for (std::size_t i = 0; i < routes().size(); ++i) QTest::newRow(routes()[i].name) << int(i);
+}
+
+void Guide1SolvingTest::workedToTheEnd() {
+    QFETCH(int, route);
+    const Route& r = routes()[std::size_t(route)];
+    Window1& w = sumOf(r.pair);
+    Guide1& g = guideMe(w);
+    workThrough(g, r);
+    if (QTest::currentTestFailed()) return;
+
+    // Done: the sum's answers go to the practice window, which marks them with guide credit.
     click(g, "PushButton1");
     settle();
     QVERIFY(!Guide1::existing());
-    checkHandedBack(w, QString::fromLatin1(r.answer1), QString::fromLatin1(r.answer2),
-                    QString::fromLatin1(r.expected1), QString::fromLatin1(r.expected2));
+    checkHandedBack(w, QString::fromLatin1(r.expected1), QString::fromLatin1(r.expected2));
 }
 
 // The first unknown keyed in step 3, then (where asked) to two decimals.
@@ -284,7 +306,6 @@ void Guide1SolvingTest::firstUnknownChecks_data() {
     const QStringList negative{"8", "1", "-8", "8", "-1", "-10"};  // x = -1.125
     const QStringList whole{"2", "3", "12", "4", "-5", "2"};      // y = 2
     const QStringList third{"3", "1", "2", "3", "-1", "0"};       // x = 0.3333
-    const QString tooMany = QStringLiteral("Your answer is not acceptable because it exceeds two decimal places.");
     const QString twoPlaces = QStringLiteral("Good! Please give the answer correct to two decimal places.");
     const QString wrong = QStringLiteral("Sorry, that's wrong. Please check carefully and try again.");
     const QString wrongAgain = QStringLiteral("Sorry, that's wrong. Please try again.");
@@ -292,13 +313,13 @@ void Guide1SolvingTest::firstUnknownChecks_data() {
     QTest::newRow("1.125 asks for two decimals") << eighths << "" << "16" << "18" << "1.125" << "none" << twoPlaces
                                                  << "";
     QTest::newRow("1.1250 too") << eighths << "" << "16" << "18" << "1.1250" << "none" << twoPlaces << "";
-    QTest::newRow("1.130: three decimals") << eighths << "" << "16" << "18" << "1.130" << "none" << tooMany << "";
+    QTest::newRow("1.130: three decimals") << eighths << "" << "16" << "18" << "1.130" << "none" << kTooMany << "";
     QTest::newRow("1.12 wrong") << eighths << "" << "16" << "18" << "1.12" << "none" << wrong << "";
     QTest::newRow("empty") << eighths << "" << "16" << "18" << "" << "none" << kNoAnswer << "";
     QTest::newRow("a lone minus is no answer") << eighths << "" << "16" << "18" << "-" << "none" << kNoAnswer << "";
     QTest::newRow("then 1.13") << eighths << "" << "16" << "18" << "1.125" << "1.13" << kChoose << "Put x = 1.125 in";
     QTest::newRow("then 1.125 again") << eighths << "" << "16" << "18" << "1.125" << "1.125" << wrongAgain << "";
-    QTest::newRow("then 1.130") << eighths << "" << "16" << "18" << "1.125" << "1.130" << tooMany << "";
+    QTest::newRow("then 1.130") << eighths << "" << "16" << "18" << "1.125" << "1.130" << kTooMany << "";
     QTest::newRow("then nothing") << eighths << "" << "16" << "18" << "1.125" << "" << kNoAnswer << "";
     QTest::newRow("then a lone separator") << eighths << "" << "16" << "18" << "1.125" << "." << kNoAnswer << "";
     QTest::newRow("-1.13") << negative << "" << "16" << "-18" << "-1.13" << "none" << kChoose << "Put x = -1.125 in";
@@ -306,7 +327,7 @@ void Guide1SolvingTest::firstUnknownChecks_data() {
     QTest::newRow("whole 2") << whole << "2" << "11" << "22" << "2" << "none" << kChoose << "Put y = 2 in";
     QTest::newRow("2 with a separator") << whole << "2" << "11" << "22" << "2." << "none" << kChoose << "Put y = 2 in";
     QTest::newRow("2.00") << whole << "2" << "11" << "22" << "2.00" << "none" << kChoose << "Put y = 2 in";
-    QTest::newRow("2.000") << whole << "2" << "11" << "22" << "2.000" << "none" << tooMany << "";
+    QTest::newRow("2.000") << whole << "2" << "11" << "22" << "2.000" << "none" << kTooMany << "";
     QTest::newRow("a third to five places") << third << "" << "6" << "2" << "0.33333" << "none" << wrong << "";
     QTest::newRow("a third to two places") << third << "" << "6" << "2" << "0.33" << "none" << kChoose
                                            << "Put x = 0.3333 in";
@@ -349,6 +370,8 @@ void Guide1SolvingTest::firstUnknownChecks() {
 void Guide1SolvingTest::choosingAgainLaysOutAfresh() {
     // 3x + 5y = 20, x - y = 0: x = 2.5.
     Guide1& g = untilStepThree({"3", "5", "20", "1", "-1", "0"}, "", "5", "8", "20");
+    const QString As2 = Module1::As2;
+    QCOMPARE(As2, QStringLiteral("1"));
     entry(g, "Ans1EditField", "PushButton4", "2.5");
     QCOMPARE(g.label("StaticText7").Text(), QStringLiteral("Put x = 2.5 in"));
     chooseEquation(g, 1);
@@ -359,7 +382,6 @@ void Guide1SolvingTest::choosingAgainLaysOutAfresh() {
     QCOMPARE(g.label("StaticText5").Text(), QStringLiteral("0"));
     QCOMPARE(g.label("StaticText6").Text(), QStringLiteral("2.5 - y ="));
     QCOMPARE(g.label("StaticText10").Text(), QStringLiteral("- y ="));
-    QCOMPARE(Module1::As2, QString());  // a coefficient of 1 is shown without its 1
     chooseEquation(g, 0);
     QVERIFY(!g.label("StaticText8").Visible());
     QVERIFY(g.label("StaticText5").Text().isEmpty() && g.label("StaticText6").Text().isEmpty() &&
@@ -371,9 +393,7 @@ void Guide1SolvingTest::choosingAgainLaysOutAfresh() {
     QCOMPARE(g.label("StaticText8").Text(), QStringLiteral("Eq (1),    3(2.5) + 5y ="));
     QCOMPARE(g.label("StaticText6").Text(), QStringLiteral("7.5 + 5y ="));
     QCOMPARE(g.label("StaticText10").Text(), QStringLiteral("5y ="));
-    click(g, "PushButton1");
-    settle();
-    QCOMPARE(Module1::As2, QString());  // and stays so after the guide closes
+    QCOMPARE(Module1::As2, As2);  // the rows show the coefficient without its 1, the sum keeps its text
 }
 
 // The moved term of 2x + 3y = 12, 4x + 5y = 22 with y = 2 put into Eq (1):
@@ -435,19 +455,18 @@ void Guide1SolvingTest::lastRowChecks_data() {
     const QString addUp =
         QStringLiteral("No, that's not the answer. Please add up the numbers on the right carefully.");
     const QString good = QStringLiteral("Good! That's the correct answer. Click 'Done' to proceed.");
-    const QString tooMany = QStringLiteral("Your answer is not acceptable because it exceeds two decimal places.");
     const QString divide =
         QStringLiteral("Oh no! You've got it wrong. Please check. Hint: Divide each side by a number.");
     QTest::newRow("12") << 1 << "12" << kRightSide << "3" << good;
     QTest::newRow("12.000: decimals not counted") << 1 << "12.000" << kRightSide << "3.00" << good;
     QTest::newRow("the final answer too soon") << 1 << "3" << addUp << "" << "";
     QTest::newRow("empty") << 1 << "" << kNoAnswer << "" << "";
-    QTest::newRow("3.000") << 1 << "12" << kRightSide << "3.000" << tooMany;
+    QTest::newRow("3.000") << 1 << "12" << kRightSide << "3.000" << kTooMany;
     QTest::newRow("3.5") << 1 << "12" << kRightSide << "3.5" << divide;
     QTest::newRow("last empty") << 1 << "12" << kRightSide << "" << kNoAnswer;
     QTest::newRow("2.5") << 2 << "12.5" << kRightSide << "2.5" << good;
     QTest::newRow("2.50") << 2 << "12.50" << kRightSide << "2.50" << good;
-    QTest::newRow("2.500") << 2 << "12.5" << kRightSide << "2.500" << tooMany;
+    QTest::newRow("2.500") << 2 << "12.5" << kRightSide << "2.500" << kTooMany;
     QTest::newRow("12.4") << 2 << "12.4" << addUp << "" << "";
 }
 
@@ -503,10 +522,20 @@ void Guide1SolvingTest::choiceAfterASkipBeforeTheEnd() {
     QCOMPARE(g.button("PushButton1").Caption(), QStringLiteral("Done"));
 }
 
-// Once the final answer is in, the choice of equation is locked: a new
-// choice would show step 4's button again, its press would show the
-// right-hand-side button again, and "Done" would no longer hand anything back.
-void Guide1SolvingTest::finishedGuideKeepsItsChoice() {
+// After a skipped move the choice of equation stays open, and choosing the
+// other equation shows step 4's OK again. Once the final answer is in, no
+// earlier step's control may undo it: neither that OK, by a click or by the
+// Return that pushes the default button on view, nor a new choice; "Done"
+// still hands the answers back.
+void Guide1SolvingTest::finishedGuideStaysFinished_data() {
+    QTest::addColumn<bool>("byReturn");
+    QTest::newRow("by clicks") << false;
+    QTest::newRow("by Return") << true;
+}
+
+void Guide1SolvingTest::finishedGuideStaysFinished() {
+    QFETCH(bool, byReturn);
+    // 2x + 3y = 6, 4x - 5y = 12: y = 0 is found first, so nothing is moved.
     Window1& w = sumOf({"2", "3", "6", "4", "-5", "12"});
     Guide1& g = guideMe(w);
     keyInFactors(g, "2", "");
@@ -515,16 +544,32 @@ void Guide1SolvingTest::finishedGuideKeepsItsChoice() {
     chooseEquation(g, 1);
     click(g, "PushButton5");
     QVERIFY(g.popup("PopupMenu1").Enabled());  // open after a skip
-    entry(g, "EditField4", "PushButton7", "3");
+    chooseEquation(g, 2);
+    QVERIFY(g.button("PushButton5").Visible());
+    typeOver(g.field("EditField4"), QStringLiteral("3"));
+    if (byReturn) QTest::keyClick(&g.field("EditField4"), Qt::Key_Return);
+    else click(g, "PushButton7");
     QCOMPARE(advice(g), kFinal);
-    QVERIFY(!g.popup("PopupMenu1").Enabled());
-    QVERIFY(!g.button("PushButton5").Visible() && !g.button("PushButton7").Visible());
+
+    const auto finished = [&g] {
+        return g.label("StaticText12").Visible() && !g.button("PushButton7").Visible() &&
+               g.field("EditField4").ReadOnly() && g.button("PushButton1").Caption() == u"Done" &&
+               advice(g) == kFinal;
+    };
+    QVERIFY(finished());
+    QVERIFY(!g.popup("PopupMenu1").Enabled() && !g.button("PushButton5").Visible());
+    if (byReturn) QTest::keyClick(&g, Qt::Key_Return);
+    else click(g, "PushButton5");
+    QVERIFY(finished());
+    // Nor do the handlers themselves undo it.
+    g.popup("PopupMenu1").SetListIndex(1);
+    g.button("PushButton5").Push();
+    QVERIFY(finished());
+    QCOMPARE(g.label("StaticText11").Text(), QStringLiteral("4x ="));
+
     click(g, "PushButton1");
     settle();
-    QCOMPARE(Module1::Indicator[1], QStringLiteral(" G"));
-    QCOMPARE(w.field("Answer1").Text(), QStringLiteral("3"));
-    QCOMPARE(w.field("Answer2").Text(), QStringLiteral("0"));
-    QCOMPARE(Module1::Ans2s[1], QStringLiteral("0"));
+    checkHandedBack(w, QStringLiteral("3"), QStringLiteral("0"));
 }
 
 void Guide1SolvingTest::exitGuideBeforeTheEnd_data() {
@@ -599,6 +644,40 @@ void Guide1SolvingTest::staleGuideOnANewerSum() {
     checkStillAwaiting(w, expected1, expected2);
 }
 
+// A guide left open on the older sum while the pupil answers it, goes on and
+// keys in the next: every step of the old guide still works on its own sum,
+// every row shows the old sum's numbers and the right entries for it are
+// accepted, the newer sum's texts stay as the practice window wrote them,
+// and "Done" hands nothing to the newer sum.
+void Guide1SolvingTest::staleGuideWorksOnItsOwnSum_data() { workedToTheEnd_data(); }
+
+void Guide1SolvingTest::staleGuideWorksOnItsOwnSum() {
+    QFETCH(int, route);
+    const Route& r = routes()[std::size_t(route)];
+    Window1& w = sumOf(r.pair);
+    Guide1& g = guideMe(w);
+    answerAndKeyInNext(w, Module1::Ans1s[1], Module1::Ans2s[1], kNewer);
+    QCOMPARE(Module1::N, 2);
+    // What the practice window holds of its sums' texts.
+    const auto sumTexts = [] {
+        return QStringList{Module1::As1,       Module1::Bs1,       Module1::As2,      Module1::Bs2,
+                           Str(Module1::Con1), Str(Module1::Con2), Module1::Eq1[2],   Module1::Eq2[2],
+                           Module1::Ans1s[2],  Module1::Ans2s[2],  Module1::Ans1s[1], Module1::Ans2s[1]};
+    };
+    const QStringList newer = sumTexts();
+    QCOMPARE(newer.mid(4, 2), QStringList({"1", "24"}));
+
+    workThrough(g, r);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(sumTexts(), newer);
+    QCOMPARE(Module1::GuideUse, 0);  // the newer sum is not guided
+
+    click(g, "PushButton1");
+    settle();
+    QVERIFY(!Guide1::existing());
+    checkStillAwaiting(w, newer[8], newer[9], 0);
+}
+
 void Guide1SolvingTest::guideMeOnANewerSumStartsAfresh() {
     Window1& w = sumOf({"2", "3", "12", "4", "5", "22"});
     Guide1& old = guideMe(w);
@@ -644,9 +723,10 @@ void Guide1SolvingTest::reportShowsTheGuidedSum() {
     QStringList texts;
     for (const platform::DrawnText& t : drawn()) texts << t.text;
     QVERIFY(texts.contains(QStringLiteral(" G")));
-    QVERIFY(texts.contains(QStringLiteral("Answer:   x = 1.51;")));  // the guide's answer, not 1.50
+    // The exact answer, though the guide's working to four decimals gives 1.51.
+    QVERIFY(texts.contains(QStringLiteral("Answer:   x = 1.50;")));
     QVERIFY(texts.contains(QStringLiteral("y = 0.25")));
-    QVERIFY(texts.contains(QStringLiteral("Your ans: x = 1.51;")));
+    QVERIFY(texts.contains(QStringLiteral("Your ans: x = 1.50;")));
     QVERIFY(texts.contains(QStringLiteral("(Below the number of a sum, G = Guide used; H = Help used successfully.)")));
 }
 

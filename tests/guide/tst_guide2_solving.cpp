@@ -24,8 +24,6 @@ const QString kNext =
 const QString kFinalNow = QStringLiteral("Good. Now key in the final answer.");
 const QString kFromOther = QStringLiteral("Right! We calculate the second answer from the other equation.");
 const QString kTwoDecimalsPlease = QStringLiteral("Good! Please give the answer correct to two decimal places.");
-const QString kLastRight = QStringLiteral("Yes! That's the correct answer. Click 'Done' to proceed.");
-const QString kTooMany = QStringLiteral("Your answer is not acceptable because it exceeds two decimal places.");
 const QString kMoved = QStringLiteral("Good. Next calculate the value of the right-hand side of the equation.");
 const QString kSign = QStringLiteral("Sorry, wrong answer. Please check and be sure to include the correct sign.");
 
@@ -63,42 +61,40 @@ struct Route {
     const char *firstEntry, *twoPlaceEntry, *firstMessage, *heading;
     const char *moved, *rightSide, *noteAfterMove;
     const char *rightHandSide, *rightHandSideMessage, *noteAfterRightHandSide, *lastEntry;
-    const char *answer1, *answer2, *expected1, *expected2;
+    const char *expected1, *expected2;  // the sum's answers, handed back
 };
 
 const std::vector<Route>& routes() {
     static const std::vector<Route> all = {
         {"whole, y into 2x + 3y = 12", ".", kWhole, "2", "", "Correct", "Put y = 2 in Eq (2),", "-6", "12 - 6", "",
-         "6", "Right", "", "3", "3", "2", "3", "2"},
+         "6", "Right", "", "3", "3", "2"},
         {"no entry, a negative term moved", ".", kNoEntry, "", "", "Next", "Put y = 4 in Eq (2),", "+8", "1 + 8", "",
-         "9", "Right", "", "3", "3", "4", "3", "4"},
+         "9", "Right", "", "3", "3", "4"},
         {"more than two decimals", ".", kThirds, "2.3333", "2.33", "Correct", "Put y = 2.3333 in Eq (2),",
-         "-11.6665", "20 - 11.6665", "Note: 4", "8.3335", "Right", "Note: 2", "4.17", "4.17", "2.33", "4.17",
+         "-11.6665", "20 - 11.6665", "Note: 4", "8.3335", "Right", "Note: 2", "4.17", "4.17",
          "2.33"},
         {"x into 4x + y = 9: the right-hand side is the answer", ".", kIntoY, "1.5", "", "Correct",
-         "Put x = 1.5 in Eq (2),", "-6", "9 - 6", "", "3", "Final", "", "", "1.5", "3", "1.50", "3"},
+         "Put x = 1.5 in Eq (2),", "-6", "9 - 6", "", "3", "Final", "", "", "1.50", "3"},
         {"x from Eq (2) into 4x - 2y = 6", ".", {"4", "-2", "6", "3", "0", "6"}, "2", "", "Correct",
-         "Put x = 2 in Eq (1),", "-8", "6 - 8", "", "-2", "Right", "", "1", "2", "1", "2", "1"},
+         "Put x = 2 in Eq (1),", "-8", "6 - 8", "", "-2", "Right", "", "1", "2", "1"},
         {"y from Eq (2) into x + 2y = 5", ".", {"1", "2", "5", "0", "3", "4"}, "1.3333", "1.33", "Correct",
-         "Put y = 1.3333 in Eq (1),", "-2.6666", "5 - 2.6666", "Note: 2", "2.33", "Final", "", "", "2.33", "1.33",
-         "2.33", "1.33"},
+         "Put y = 1.3333 in Eq (1),", "-2.6666", "5 - 2.6666", "Note: 2", "2.33", "Final", "", "", "2.33", "1.33"},
         {"each equation lacks a different unknown", ".", kEachLacks, "2", "", "FromOther", "From  Eq (2),", "", "5",
-         "Note: 2", "2.5", "Final", "", "", "2.5", "2", "2.50", "2"},
+         "Note: 2", "2.5", "Final", "", "", "2.50", "2"},
         {"the 1000 rule", ".", {"7", "2", "1200", "3", "0", "500"}, "166.6667", "166.67", "Correct",
          "Put x = 166.6667 in Eq (1),", "-1166.6669", "1200 - 1166.6669", "Note: 4", "33.3331", "Right", "Note: 2",
-         "16.67", "166.67", "16.67", "166.67", "16.67"},
+         "16.67", "166.67", "16.67"},
         {"first unknown 0: nothing to move", ".", kZero, "0", "", "FinalNow", "Put y = 0 in Eq (2),", "", "10",
-         "Note: 2", "5", "Final", "", "", "5", "0", "5", "0"},
+         "Note: 2", "5", "Final", "", "", "5", "0"},
         {"first unknown 0, coefficient 1 left", ".", {"0", "3", "0", "1", "3", "4"}, "0", "", "FinalNow",
-         "Put y = 0 in Eq (2),", "", "4", "Note: 2", "4", "Final", "", "", "4", "0", "4", "0"},
+         "Put y = 0 in Eq (2),", "", "4", "Note: 2", "4", "Final", "", "", "4", "0"},
         {"a bare coefficient, three decimals in the constant", ".", kBare, "2.35", "", "Correct",
-         "Put y = 2.345 in Eq (2),", "-2.345", "5 - 2.345", "Note: 2", "2.66", "Final", "", "", "2.66", "2.35",
-         "2.66", "2.35"},
+         "Put y = 2.345 in Eq (2),", "-2.345", "5 - 2.345", "Note: 2", "2.66", "Final", "", "", "2.66", "2.35"},
         {"decimal comma", ",", {"0", "4", "10", "3", "2", "11"}, "2,5", "", "Correct", "Put y = 2,5 in Eq (2),",
-         "-5", "11 - 5", "", "6", "Right", "", "2", "2", "2,5", "2", "2,50"},
+         "-5", "11 - 5", "", "6", "Right", "", "2", "2", "2,50"},
         {"decimal comma, more than two decimals", ",", kThirds, "2,3333", "2,33", "Correct",
          "Put y = 2,3333 in Eq (2),", "-11,6665", "20 - 11,6665", "Note: 4", "8,3335", "Right", "Note: 2", "4,17",
-         "4,17", "2,33", "4,17", "2,33"},
+         "4,17", "2,33"},
     };
     return all;
 }
@@ -239,8 +235,7 @@ void Guide2SolvingTest::workedToTheEnd() {
     click(g, "PushButton1");
     settle();
     QVERIFY(!Guide2::existing());
-    checkHandedBack(w, QString::fromLatin1(r.answer1), QString::fromLatin1(r.answer2),
-                    QString::fromLatin1(r.expected1), QString::fromLatin1(r.expected2));
+    checkHandedBack(w, QString::fromLatin1(r.expected1), QString::fromLatin1(r.expected2));
 }
 
 // The first unknown keyed in and its OK: right, the value to four decimals

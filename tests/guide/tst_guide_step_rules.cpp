@@ -2,9 +2,9 @@
 // known term put into an equation, the right-hand side and second unknown
 // as the pupil must give them, the moved term, the verdicts of the
 // right-hand-side and last rows (in both guides' variants), their notes, and
-// the answer texts a finished guide hands back.
+// a final answer right as the guide's working gives it or as exact
+// arithmetic does.
 #include "guide/GuideNumbers.h"
-#include "guide/HandBack.h"
 #include "guide/StepRules.h"
 #include "platform/numbers.h"
 #include "state/Module1.h"
@@ -43,8 +43,6 @@ private slots:
     void divisorAndNote();
     void twoPlaceAnswerVerdict_data();
     void twoPlaceAnswerVerdict();
-    void handedBackAnswerTexts_data();
-    void handedBackAnswerTexts();
 };
 
 void GuideStepRulesTest::knownTerm_data() {
@@ -164,50 +162,69 @@ void GuideStepRulesTest::rightHandSideVerdict_data() {
     QTest::addColumn<bool>("zeroFirst");
     QTest::addColumn<bool>("plainRetry");
     QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("SecondExact");  // the exact answer where it is not SecondAns2
     // Whether a first unknown of 0 lets the final answer count under a coefficient.
     const bool byValue = true, never = false;
     const auto v = [](RightHandSide r) { return int(r); };
     // Label 4y =: right-hand side 12, second unknown 3.
-    QTest::newRow("12") << "12" << false << "12" << "3" << "-6" << "2" << byValue << false << v(RightHandSide::Right);
+    QTest::newRow("12") << "12" << false << "12" << "3" << "-6" << "2" << byValue << false << v(RightHandSide::Right)
+                        << "";
     QTest::newRow("12.000: decimals not counted") << "12.000" << false << "12" << "3" << "-6" << "2" << byValue
-                                                  << false << v(RightHandSide::Right);
+                                                  << false << v(RightHandSide::Right) << "";
     QTest::newRow("3 is the final answer, not the right-hand side")
-        << "3" << false << "12" << "3" << "-6" << "2" << byValue << false << v(RightHandSide::WrongAddUp);
+        << "3" << false << "12" << "3" << "-6" << "2" << byValue << false << v(RightHandSide::WrongAddUp) << "";
     QTest::newRow("empty") << "" << false << "12" << "3" << "-6" << "2" << byValue << false
-                           << v(RightHandSide::NoAnswer);
+                           << v(RightHandSide::NoAnswer) << "";
     QTest::newRow("lone minus is no answer") << "-" << false << "12" << "3" << "-6" << "2" << byValue << false
-                                             << v(RightHandSide::NoAnswer);
+                                             << v(RightHandSide::NoAnswer) << "";
     // Four decimals expected.
     QTest::newRow("6.00010") << "6.00010" << false << "6.0001" << "1.5" << "-6" << "2" << byValue << false
-                             << v(RightHandSide::Right);
+                             << v(RightHandSide::Right) << "";
     QTest::newRow("6.00012: four places") << "6.00012" << false << "6.0001" << "1.5" << "-6" << "2" << byValue
-                                          << false << v(RightHandSide::WrongFourPlaces);
+                                          << false << v(RightHandSide::WrongFourPlaces) << "";
     QTest::newRow("6.00: add up") << "6.00" << false << "6.0001" << "1.5" << "-6" << "2" << byValue << false
-                                  << v(RightHandSide::WrongAddUp);
+                                  << v(RightHandSide::WrongAddUp) << "";
     // Bare label y =: the final answer.
     QTest::newRow("bare 2.33") << "2.33" << true << "2.3334" << "2.33" << "-2.6666" << "1.33" << byValue << false
-                               << v(RightHandSide::FinalAnswer);
+                               << v(RightHandSide::FinalAnswer) << "";
     QTest::newRow("bare 2.330") << "2.330" << true << "2.3334" << "2.33" << "-2.6666" << "1.33" << byValue << false
-                                << v(RightHandSide::TooManyDecimals);
+                                << v(RightHandSide::TooManyDecimals) << "";
     QTest::newRow("bare 2.3334: two places") << "2.3334" << true << "2.3334" << "2.33" << "-2.6666" << "1.33"
-                                             << byValue << false << v(RightHandSide::WrongTwoPlaces);
+                                             << byValue << false << v(RightHandSide::WrongTwoPlaces) << "";
     QTest::newRow("bare whole 5.00") << "5.00" << true << "5" << "5" << "-3" << "1" << byValue << false
-                                     << v(RightHandSide::FinalAnswer);
+                                     << v(RightHandSide::FinalAnswer) << "";
     QTest::newRow("bare whole 5.000") << "5.000" << true << "5" << "5" << "-3" << "1" << byValue << false
-                                      << v(RightHandSide::TooManyDecimals);
+                                      << v(RightHandSide::TooManyDecimals) << "";
     QTest::newRow("bare whole 6: add up") << "6" << true << "5" << "5" << "-3" << "1" << byValue << false
-                                          << v(RightHandSide::WrongAddUp);
+                                          << v(RightHandSide::WrongAddUp) << "";
     // Nothing moved: the first unknown was 0 and the label still shows 4y =.
     QTest::newRow("first 0: 2.500 finishes") << "2.500" << false << "10" << "2.50" << "0" << "0" << byValue << false
-                                             << v(RightHandSide::FinalAnswer);
+                                             << v(RightHandSide::FinalAnswer) << "";
     QTest::newRow("first 0: 10 is the right-hand side") << "10" << false << "10" << "2.50" << "0" << "0" << byValue
-                                                        << false << v(RightHandSide::Right);
+                                                        << false << v(RightHandSide::Right) << "";
     QTest::newRow("first 0.00 read as a number") << "2.5" << false << "10" << "2.50" << "0" << "0.00" << byValue
-                                                 << false << v(RightHandSide::FinalAnswer);
+                                                 << false << v(RightHandSide::FinalAnswer) << "";
     QTest::newRow("no zero test") << "2.5" << false << "10" << "2.50" << "0" << "0" << never << false
-                                  << v(RightHandSide::WrongAddUp);
+                                  << v(RightHandSide::WrongAddUp) << "";
     QTest::newRow("plain retry") << "7" << true << "5" << "5" << "0" << "0" << never << true
-                                 << v(RightHandSide::WrongTryAgain);
+                                 << v(RightHandSide::WrongTryAgain) << "";
+    // The final answer counts as the working gives it and as exact
+    // arithmetic does: 3y = 1, x + 999y = 0 puts y = 0.3333 in and gives
+    // x = -332.9667, so -332.97, where x is exactly -333.
+    QTest::newRow("bare: the exact -333") << "-333" << true << "-332.9667" << "-332.97" << "332.9667" << "0.33"
+                                          << byValue << false << v(RightHandSide::FinalAnswer) << "-333";
+    QTest::newRow("bare: the working's -332.97") << "-332.97" << true << "-332.9667" << "-332.97" << "332.9667"
+                                                 << "0.33" << byValue << false << v(RightHandSide::FinalAnswer)
+                                                 << "-333";
+    QTest::newRow("bare: -333.000") << "-333.000" << true << "-332.9667" << "-332.97" << "332.9667" << "0.33"
+                                    << byValue << false << v(RightHandSide::TooManyDecimals) << "-333";
+    QTest::newRow("bare: -332.96") << "-332.96" << true << "-332.9667" << "-332.97" << "332.9667" << "0.33"
+                                   << byValue << false << v(RightHandSide::WrongTwoPlaces) << "-333";
+    QTest::newRow("first 0: the exact 2.50") << "2.5" << false << "10" << "2.49" << "0" << "0" << byValue << false
+                                             << v(RightHandSide::FinalAnswer) << "2.50";
+    QTest::newRow("not bare: the exact answer too soon") << "2.5" << false << "10" << "2.49" << "-6" << "1"
+                                                         << byValue << false << v(RightHandSide::WrongAddUp)
+                                                         << "2.50";
 }
 
 void GuideStepRulesTest::rightHandSideVerdict() {
@@ -220,9 +237,11 @@ void GuideStepRulesTest::rightHandSideVerdict() {
     QFETCH(bool, zeroFirst);
     QFETCH(bool, plainRetry);
     QFETCH(int, verdict);
+    QFETCH(QString, SecondExact);
     guide::WorkingValues work;
     work.LongSecondAns1 = LongSecondAns1;
     work.SecondAns2 = SecondAns2;
+    work.SecondExact = SecondExact.isEmpty() ? SecondAns2 : SecondExact;
     work.EField3 = n(EField3);
     work.FirstAns1 = FirstAns1;
     guide::RightHandSideRules rules;
@@ -257,50 +276,43 @@ void GuideStepRulesTest::divisorAndNote() {
     QCOMPARE(int(guide::rightHandSideNote(LongSecondAns1, d)), note);
 }
 
+// The second unknown, or the first given again to two decimals: `working`
+// is the value the guide's own working gives, `exact` the exact answer.
 void GuideStepRulesTest::twoPlaceAnswerVerdict_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("SecondAns2");
+    QTest::addColumn<QString>("working");
+    QTest::addColumn<QString>("exact");
     QTest::addColumn<int>("verdict");
     using S = guide::TwoPlaceAnswer;
-    QTest::newRow("3") << "3" << "3" << int(S::Right);
-    QTest::newRow("3.00") << "3.00" << "3" << int(S::Right);
-    QTest::newRow("3.000") << "3.000" << "3" << int(S::TooManyDecimals);
-    QTest::newRow("3.5") << "3.5" << "3" << int(S::Wrong);
-    QTest::newRow("2.5 for 2.50") << "2.5" << "2.50" << int(S::Right);
-    QTest::newRow("2.500") << "2.500" << "2.50" << int(S::TooManyDecimals);
-    QTest::newRow("1.6667 for 1.67") << "1.6667" << "1.67" << int(S::Wrong);
-    QTest::newRow("empty") << "" << "3" << int(S::NoAnswer);
-    QTest::newRow("lone separator") << "." << "0" << int(S::NoAnswer);
+    QTest::newRow("3") << "3" << "3" << "3" << int(S::Right);
+    QTest::newRow("3.00") << "3.00" << "3" << "3" << int(S::Right);
+    QTest::newRow("3.000") << "3.000" << "3" << "3" << int(S::TooManyDecimals);
+    QTest::newRow("3.5") << "3.5" << "3" << "3" << int(S::Wrong);
+    QTest::newRow("2.5 for 2.50") << "2.5" << "2.50" << "2.50" << int(S::Right);
+    QTest::newRow("2.500") << "2.500" << "2.50" << "2.50" << int(S::TooManyDecimals);
+    QTest::newRow("1.6667 for 1.67") << "1.6667" << "1.67" << "1.67" << int(S::Wrong);
+    QTest::newRow("empty") << "" << "3" << "3" << int(S::NoAnswer);
+    QTest::newRow("lone separator") << "." << "0" << "0" << int(S::NoAnswer);
+    // 152/101: the working's 1.505 gives 1.51, the quotient itself 1.50.
+    QTest::newRow("1.51 by the working") << "1.51" << "1.51" << "1.50" << int(S::Right);
+    QTest::newRow("1.50 exactly") << "1.50" << "1.51" << "1.50" << int(S::Right);
+    QTest::newRow("1.5 exactly") << "1.5" << "1.51" << "1.50" << int(S::Right);
+    QTest::newRow("1.500 too many") << "1.500" << "1.51" << "1.50" << int(S::TooManyDecimals);
+    QTest::newRow("1.52 neither") << "1.52" << "1.51" << "1.50" << int(S::Wrong);
+    QTest::newRow("1.505, the working's value") << "1.505" << "1.51" << "1.50" << int(S::Wrong);
+    // x = -333, where the working gives -332.97.
+    QTest::newRow("-333 exactly") << "-333" << "-332.97" << "-333" << int(S::Right);
+    QTest::newRow("-333.00") << "-333.00" << "-332.97" << "-333" << int(S::Right);
+    QTest::newRow("-332.97 by the working") << "-332.97" << "-332.97" << "-333" << int(S::Right);
+    QTest::newRow("333 without its sign") << "333" << "-332.97" << "-333" << int(S::Wrong);
 }
 
 void GuideStepRulesTest::twoPlaceAnswerVerdict() {
     QFETCH(QString, typed);
-    QFETCH(QString, SecondAns2);
+    QFETCH(QString, working);
+    QFETCH(QString, exact);
     QFETCH(int, verdict);
-    QCOMPARE(int(guide::judgeTwoPlaceAnswer(typed, SecondAns2)), verdict);
-}
-
-void GuideStepRulesTest::handedBackAnswerTexts_data() {
-    QTest::addColumn<QString>("separator");
-    QTest::addColumn<QString>("guideText");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("2.5 gets two decimals") << "." << "2.5" << "2.50";
-    QTest::newRow("3 stays") << "." << "3" << "3";
-    QTest::newRow("1.51 stays") << "." << "1.51" << "1.51";
-    QTest::newRow("0.00 becomes 0") << "." << "0.00" << "0";
-    QTest::newRow("a tiny value becomes 0") << "." << "0.001" << "0";
-    QTest::newRow("-0.004 becomes 0") << "." << "-0.004" << "0";
-    QTest::newRow("decimal comma") << "," << "2,5" << "2,50";
-    QTest::newRow("0,00 becomes 0") << "," << "0,00" << "0";
-}
-
-void GuideStepRulesTest::handedBackAnswerTexts() {
-    QFETCH(QString, separator);
-    QFETCH(QString, guideText);
-    QFETCH(QString, expected);
-    platform::setSystemDecimalSeparator(separator);
-    Module1::DecPt = separator;
-    QCOMPARE(guide::expectedAnswerText(guideText), expected);
+    QCOMPARE(int(guide::judgeTwoPlaceAnswer(typed, working, exact)), verdict);
 }
 
 QTEST_MAIN(GuideStepRulesTest)

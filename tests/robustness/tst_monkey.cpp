@@ -368,8 +368,11 @@ struct Monkey {
         }
         if (handBack && markedNow != 0 && markedNow != guideSum)
             problem = QStringLiteral("a guide on sum %1 handed answers to sum %2").arg(guideSum).arg(markedNow);
-        if (handBack && guideSum != sum && Module1::Ans1s[sum] + u'|' + Module1::Ans2s[sum] != expected)
+        if (handBack && Module1::Ans1s[sum] + u'|' + Module1::Ans2s[sum] != expected)
             problem = QStringLiteral("a guide on sum %1 rewrote the answers of sum %2").arg(guideSum).arg(sum);
+        if (handBack && markedNow != 0 &&
+            (Module1::r1[markedNow] != Module1::Tik || Module1::r2[markedNow] != Module1::Tik))
+            problem = QStringLiteral("sum %1 finished in its guide was marked wrong").arg(markedNow);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return done;
     }
