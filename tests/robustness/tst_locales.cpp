@@ -348,7 +348,8 @@ void LocalesTest::printedReport() {
     for (qsizetype i = 0; i < std::max(texts.size(), expected.size()); ++i) QCOMPARE(texts.value(i), expected.value(i));
 }
 
-// 51x + y = 77, 50x – y = 75: x = 1,50495..., given to four decimals, then two.
+// 51x + y = 77, 50x – y = 75: x = 1,50495..., given to four decimals, then
+// two as the working gives it (1,51); exactly 1,50, which is handed back.
 void LocalesTest::eliminationGuideHandsBack() {
     using namespace guidepupil;
     Window1& w = sumOf({"51", "1", "77", "50", "-1", "75"});
@@ -366,7 +367,7 @@ void LocalesTest::eliminationGuideHandsBack() {
     QCOMPARE(advice(g), kFinal);
     click(g, "PushButton1");
     settle();
-    checkHandedBack(w, local("1.51"), local("0.25"), local("1.51"), local("0.25"));
+    checkHandedBack(w, local("1.50"), local("0.25"));
 }
 
 // 3y = 7, 2x + 5y = 20: y = 2,3333, x = 4,17.
@@ -383,7 +384,7 @@ void LocalesTest::substitutionGuideHandsBack() {
     entry(g, "EditField5", "PushButton8", local("4.17"));
     click(g, "PushButton1");
     settle();
-    checkHandedBack(w, local("4.17"), local("2.33"), local("4.17"), local("2.33"));
+    checkHandedBack(w, local("4.17"), local("2.33"));
 }
 
 // Both players answer Challenging sums with the pair on screen solved here;
