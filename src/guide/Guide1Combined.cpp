@@ -14,7 +14,7 @@ using platform::TextField;
 
 namespace {
 
-const QColor kBlack(0, 0, 0), kRed(255, 0, 0);  // an entry's text, and a wrong entry's
+const QColor kBlack(0, 0, 0);  // an entry's text
 const QString kPlaceholder = QStringLiteral("?");
 
 }  // namespace
@@ -47,7 +47,7 @@ void Guide1::PushButton3_Action() {
         // An entry without a digit is no answer: it shows the placeholder.
         const auto markWrong = [](TextField& f) {
             if (guide::isNoAnswer(f.Text())) f.SetText(kPlaceholder);
-            f.SetTextColor(kRed);
+            f.SetTextColor(textcolours::guide::kWrongEntry);
         };
         switch (verdict.outcome) {
         case Outcome::Right: {

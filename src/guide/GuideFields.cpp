@@ -2,16 +2,13 @@
 
 #include "guide/EntryRules.h"
 #include "platform/Window.h"
+#include "state/TextColours.h"
 
 namespace guide {
 
-namespace {
-const QColor kRed(255, 0, 0), kGrey(150, 150, 150);
-}
-
 bool entryKeyDown(platform::Window& guide, platform::TextField& field, const QString& key, const char* button,
                   bool evenReadOnly) {
-    if (field.TextColor() == kRed) field.SetTextColor(kGrey);
+    if (field.TextColor() == textcolours::guide::kWrongEntry) field.SetTextColor(textcolours::guide::kRetyped);
     const bool pushes = evenReadOnly || !field.ReadOnly();
     switch (entryKey(key, field.Text(), field.SelStart(), field.SelText(), pushes)) {
     case KeyVerdict::Take:

@@ -42,6 +42,8 @@ inline constexpr QColor kAdvice(0, 128, 0);         // the message line's guidan
 inline constexpr QColor kError(226, 0, 0);          // the message line's refusals (red)
 inline constexpr QColor kNote(112, 112, 112);       // the grey notes on decimals and what to key in
 inline constexpr QColor kInstruction(31, 129, 27);  // "Solve the simultaneous equations:"
+inline constexpr QColor kWrongEntry(236, 0, 0);     // an entry judged wrong, in its white field (red)
+inline constexpr QColor kRetyped(117, 117, 117);    // a wrong entry being typed over (grey)
 }  // namespace guide
 
 // The instruction lines of the three tutorial pages.
@@ -50,6 +52,7 @@ inline constexpr QColor kInstruction(226, 0, 13);  // the line as a page opens (
 inline constexpr QColor kStarted(0, 0, 255);       // once a method is started (blue)
 inline constexpr QColor kClosing(226, 0, 7);       // when the first method ends (red)
 inline constexpr QColor kHint(235, 20, 28);        // the line at the foot that points to the '?' markers
+inline constexpr QColor kExplainedTerm(222, 0, 0); // the terms a '?' explanation points at (red)
 }  // namespace tutorial
 
 // The program help.

@@ -18,9 +18,9 @@ namespace tutorial {
 
 namespace {
 
-// The explanations' colours, and the titles'.
+// The explanations' lines, and the titles' colours.
 const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
+const QColor kRed(255, 0, 0);          // a title while its method is under way
 const QColor kDoneGreen(18, 140, 13);  // a title once left, or its method ended
 
 Side other(Side side) { return side == Side::Substitution ? Side::Elimination : Side::Substitution; }
@@ -173,7 +173,7 @@ void PageRules::markerEntered(const QString& marker) {
     Canvas& canvas = canvasForMessages();
     for (const Drawn& d : e.blue) canvas.DrawString(d.text, d.x, d.y);
     if (!e.red.empty()) {
-        canvas.SetForeColor(kRed);
+        canvas.SetForeColor(textcolours::tutorial::kExplainedTerm);
         for (const Drawn& d : e.red) canvas.DrawString(d.text, d.x, d.y);
     }
     for (const QString& box : e.boxes) show(box);

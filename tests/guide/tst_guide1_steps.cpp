@@ -15,7 +15,7 @@ using namespace guidepupil;
 
 namespace {
 
-const QColor kBlack(0, 0, 0), kRed(255, 0, 0);  // an entry, and a wrong one
+const QColor kBlack(0, 0, 0), kRed = textcolours::guide::kWrongEntry;  // an entry, and a wrong one
 
 using testing::beeps;
 
@@ -316,7 +316,7 @@ void Guide1StepsTest::placeholdersStayUntilTyped() {
     g.field("EditFieldy").SetSelStart(1);
     QTest::keyClick(&g.field("EditFieldy"), '1');
     QCOMPARE(g.field("EditFieldy").Text(), QStringLiteral("1"));
-    QCOMPARE(g.field("EditFieldy").TextColor(), QColor(150, 150, 150));
+    QCOMPARE(g.field("EditFieldy").TextColor(), textcolours::guide::kRetyped);
     click(g, "PushButton3");
     QCOMPARE(advice(g), QStringLiteral("Please key in the missing answer."));
     QCOMPARE(g.field("EditFieldy").TextColor(), kRed);  // 1 is wrong too

@@ -6,6 +6,7 @@
 #include "guide/Guide2.h"
 #include "platform/seams.h"
 #include "state/Module1.h"
+#include "state/TextColours.h"
 #include "support/testing.h"
 #include "guide/guidepupil.h"
 
@@ -17,7 +18,7 @@ using platform::TextField;
 
 namespace {
 
-const QColor kBlack(0, 0, 0), kRed(255, 0, 0), kGrey(150, 150, 150);
+const QColor kBlack(0, 0, 0), kRed = textcolours::guide::kWrongEntry, kGrey = textcolours::guide::kRetyped;
 
 using testing::beeps;
 

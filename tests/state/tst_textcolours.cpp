@@ -3,6 +3,8 @@
 // on the screen, in its window, in the state where the pupil sees it.
 #include "guide/guidepupil.h"
 #include "help/MainHelp.h"
+#include "platform/Canvas.h"
+#include "platform/TextField.h"
 #include "platform/Window.h"
 #include "shell/Menu.h"
 #include "shell/Startup.h"
@@ -68,6 +70,16 @@ platform::Window& guideIn(const QString& window, const QString& state) {
     }
     Guide1& g = guidepupil::openOn({"2", "3", "12", "4", "-5", "2"});
     if (state == u"a lone sign") guidepupil::keyInFactors(g, QStringLiteral("-"), QString());
+    if (state.startsWith(u"a wrong entry")) {
+        guidepupil::keyInFactors(g, QStringLiteral("2"), QString());  // 4x + 6y = 24 and 4x - 5y = 2
+        guidepupil::combined(g, QStringLiteral("5"), QStringLiteral("23"));
+    }
+    if (state == u"a wrong entry typed over") {
+        platform::TextField& field = g.field("EditFieldy");
+        field.SetFocus();
+        field.SetSelStart(1);
+        QTest::keyClick(&field, '1');
+    }
     return g;
 }
 
@@ -75,6 +87,10 @@ platform::Window& tutorialIn(const QString& window, const QString& state) {
     platform::Window& w = pages::open(window == u"Revision" ? 1 : window == u"Revision2" ? 2 : 3);
     if (state == u"a method started") pages::clickTitle(w, pages::Side::Substitution);
     if (state == u"a method complete") pages::workThrough(w, pages::Side::Substitution);
+    if (state == u"a '?' explained") {
+        pages::workThrough(w, pages::Side::Substitution);
+        pages::enter(w, QStringLiteral("StaticText14"));  // "x + 3y - 3y = 9 - 3y", the terms in red
+    }
     return w;
 }
 
@@ -114,11 +130,13 @@ void TextColoursTest::readsAsPainted_data() {
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("text");   // the control
     QTest::addColumn<QString>("shows");  // the beginning of what it shows
+    QTest::addColumn<QColor>("ink");     // the colour measured, where the text has several
     struct Row {
         const char* window;
         const char* state;
         const char* text;
         const char* shows;
+        QColor ink = QColor();
     };
     const Row rows[] = {
         // The practice window's message line, on the backdrop between the panels.
@@ -154,6 +172,10 @@ void TextColoursTest::readsAsPainted_data() {
         {"Guide2", "no answer", "AdviceText", "No answer? Please key in your answer."},
         {"Guide2", "opening", "DecimalText", "Note: If the answer exceeds 2 decimal places"},
         {"Guide2", "opening", "StaticText3", "Solve the simultaneous equations:"},
+        // A guide's entries judged wrong (red), and one being typed over (grey).
+        {"Guide1", "a wrong entry", "EditFieldy", "5"},
+        {"Guide1", "a wrong entry", "EditFieldc", "23"},
+        {"Guide1", "a wrong entry typed over", "EditFieldy", "51"},
         // The tutorial's instruction lines.
         {"Revision", "opening", "StaticText27", "Place mouse pointer over each method to see the solution."},
         {"Revision", "a method started", "StaticText27", "Name the equations (1), (2) and (3)"},
@@ -161,12 +183,16 @@ void TextColoursTest::readsAsPainted_data() {
         {"Revision", "opening", "StaticText28", "Place mouse pointer over each '?' for more information."},
         {"Revision2", "opening", "StaticText23", "Place mouse pointer over each method to see the solution."},
         {"Revision3", "opening", "StaticText31", "Place mouse pointer over each method to see the solution."},
+        // A '?' explanation: its lines in blue, the terms it points at in red.
+        {"Revision", "a '?' explained", "Canvas1", "Eq (2): x + 3y", Qt::blue},
+        {"Revision", "a '?' explained", "Canvas1", "Eq (2): x + 3y", Qt::red},
         // The program help's notes.
         {"MainHelp", "Practice page", "StaticText4", "(No option has been selected.)"},
         {"MainHelp", "Tutorial page", "StaticText93", "The tutorial shows you examples"},
     };
     for (const Row& r : rows)
-        QTest::addRow("%s, %s: %s", r.window, r.state, r.text) << r.window << r.state << r.text << r.shows;
+        QTest::addRow("%s, %s: %s%s", r.window, r.state, r.text, r.ink.isValid() ? qPrintable(", " + r.ink.name()) : "")
+            << r.window << r.state << r.text << r.shows << r.ink;
 }
 
 void TextColoursTest::readsAsPainted() {
@@ -174,12 +200,25 @@ void TextColoursTest::readsAsPainted() {
     QFETCH(QString, state);
     QFETCH(QString, text);
     QFETCH(QString, shows);
+    QFETCH(QColor, ink);
     platform::Window& w = enter(window, state);
     QVERIFY(w.isVisible());
-    platform::StaticText& label = w.label(text);
-    QVERIFY2(label.Text().startsWith(shows), qPrintable(label.Text()));
-    QVERIFY(label.isVisible());
-    const painted::Text seen = painted::onWindow(label);
+    painted::Text seen;
+    if (auto* field = dynamic_cast<platform::TextField*>(&w.get<platform::Control>(text))) {
+        QVERIFY2(field->Text().startsWith(shows), qPrintable(field->Text()));
+        QVERIFY(field->isVisible());
+        seen = painted::inControl(*field);
+    } else if (auto* canvas = dynamic_cast<platform::Canvas*>(&w.get<platform::Control>(text))) {
+        const QString drawn = canvas->drawnTexts().join(u' ');
+        QVERIFY2(drawn.startsWith(shows), qPrintable(drawn));
+        QVERIFY(canvas->isVisible());
+        seen = painted::onWindow(*canvas, ink);
+    } else {
+        platform::StaticText& label = w.label(text);
+        QVERIFY2(label.Text().startsWith(shows), qPrintable(label.Text()));
+        QVERIFY(label.isVisible());
+        seen = painted::onWindow(label);
+    }
     QVERIFY2(seen.ink.isValid(), "nothing painted");
     QVERIFY2(seen.ratio() >= 4.5, qPrintable(seen.describe()));
 }

@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace painted {
 
 namespace {
@@ -15,13 +18,22 @@ QImage picture(QWidget& widget, const QRect& area) {
     return widget.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-Text compare(const QImage& with, const QImage& without) {
+// Whether a painted pixel is of the hue looked for: within 20 degrees of it
+// and coloured enough to tell (anti-aliased edges fade towards the ground).
+bool ofHue(const QColor& pixel, const QColor& hue) {
+    if (!hue.isValid()) return true;
+    if (pixel.hsvSaturationF() < 0.4 || pixel.hsvHue() < 0) return false;
+    const int apart = std::abs(pixel.hsvHue() - hue.hsvHue());
+    return std::min(apart, 360 - apart) <= 20;
+}
+
+Text compare(const QImage& with, const QImage& without, const QColor& hue = QColor()) {
     Text found;
     QRect inked;
     double best = 0;
     for (int y = 0; y < with.height(); ++y)
         for (int x = 0; x < with.width(); ++x) {
-            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            if (with.pixel(x, y) == without.pixel(x, y) || !ofHue(QColor(with.pixel(x, y)), hue)) continue;
             inked |= QRect(x, y, 1, 1);
             const double ratio = platform::contrastRatio(QColor(with.pixel(x, y)), QColor(without.pixel(x, y)));
             if (ratio > best) best = ratio, found.ink = QColor(with.pixel(x, y));
@@ -45,14 +57,14 @@ QString Text::describe() const {
     return QStringLiteral("%1 on %2: %3 : 1").arg(ink.name(), behind.name()).arg(ratio(), 0, 'f', 2);
 }
 
-Text onWindow(QWidget& text) {
+Text onWindow(QWidget& text, const QColor& hue) {
     QWidget& window = *text.window();
     const QRect area(text.mapTo(&window, QPoint(0, 0)), text.size());
     const QImage with = picture(window, area);
     text.hide();
     const QImage without = picture(window, area);
     text.show();
-    return compare(with, without);
+    return compare(with, without, hue);
 }
 
 Text inControl(QWidget& control) {

@@ -18,8 +18,9 @@ struct Text {
 };
 
 // A text that lies on its window (a static text over the backdrop, a panel or
-// a box), painted with the window's area behind it.
-Text onWindow(QWidget& text);
+// a box), painted with the window's area behind it. Given a hue, only the ink
+// of that hue counts, for a text drawn in several colours.
+Text onWindow(QWidget& text, const QColor& hue = QColor());
 
 // The text a field or a button paints on its own ground.
 Text inControl(QWidget& control);

@@ -4,6 +4,7 @@
 // fall into the gaps left for them, and that every line and instruction shows
 // whole in its box.
 #include "TutorialPages.h"
+#include "state/TextColours.h"
 #include "support/testing.h"
 
 #include <QFontMetricsF>
@@ -13,7 +14,7 @@ using namespace pages;
 
 namespace {
 
-const QColor kBlue(0, 0, 255), kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255), kRed = textcolours::tutorial::kExplainedTerm;
 
 platform::Window& workedPage(int page) {
     platform::Window& w = open(page);
