@@ -14,8 +14,8 @@ class MainHelp : public platform::WindowOf<MainHelp> {
     Q_OBJECT
 
 public:
-    static platform::WindowSpec design();
-    static std::vector<platform::ControlSpec> controls();
+    static platform::WindowDesign design();
+    static std::vector<platform::ControlDesign> controls();
     static const platform::Handlers<MainHelp>& handlers();
 
     void PushButton1_Action();

@@ -17,8 +17,8 @@ class Window1 : public platform::WindowOf<Window1> {
     Q_OBJECT
 
 public:
-    static platform::WindowSpec design();
-    static std::vector<platform::ControlSpec> controls();
+    static platform::WindowDesign design();
+    static std::vector<platform::ControlDesign> controls();
     static const platform::Handlers<Window1>& handlers();
 
     // --- setting up a sum, Continue, answer fields, clock ---

@@ -28,9 +28,9 @@ QString AboutBox::linkText() {
 
 QString AboutBox::versionText() { return QStringLiteral("Version " TANDREL_VERSION); }
 
-WindowSpec AboutBox::design() { return WindowSpec().Title(QString()).Size(388, 328).Frame(1).Placement(3); }
+WindowDesign AboutBox::design() { return WindowDesign().Title(QString()).Size(388, 328).Frame(1).Placement(3); }
 
-std::vector<ControlSpec> AboutBox::controls() {
+std::vector<ControlDesign> AboutBox::controls() {
     return {
         L::StaticText("StaticText1", 93, 75, 201, 30).Text("Tandrel").Font("Helvetica", 16).Bold()
             .TextColor(24, 34, 205).Centered().Tab(0),

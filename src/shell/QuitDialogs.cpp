@@ -8,11 +8,11 @@ namespace L = platform::layout;
 
 namespace shell {
 
-WindowSpec quitDialogDesign() {
-    return WindowSpec().Title(QStringLiteral("Tandrel")).Size(300, 86).Frame(1).Placement(3);
+WindowDesign quitDialogDesign() {
+    return WindowDesign().Title(QStringLiteral("Tandrel")).Size(300, 86).Frame(1).Placement(3);
 }
 
-std::vector<ControlSpec> quitDialogControls() {
+std::vector<ControlDesign> quitDialogControls() {
     return {
         L::PushButton("Quit1", 200, 56, 78, 20).Text("Quit").Font("System", 12).Tab(0),
         L::PushButton("DonQuitButton", 43, 56, 88, 20).Text("Don't Quit").Font("System", 12).Cancel().Tab(1),
