@@ -4,8 +4,8 @@
 // leave room for the illustrations that lie over them.
 #include "help/MainHelp.h"
 
-#include "shell/AboutBox.h"
-#include "shell/Pictures.h"
+#include "rules/Manual.h"
+#include "rules/Pictures.h"
 #include "state/TextColours.h"
 
 #include <QDir>
@@ -84,7 +84,7 @@ QString supportText() {
     return QStringLiteral(
                "For more information, click the 'Info' button on the main window or read the User's Manual, "
                "the file README.md that is kept with the program's pictures:\r") +
-           QDir::toNativeSeparators(AboutBox::manualFile()) +
+           QDir::toNativeSeparators(manual::file()) +
            QStringLiteral(
                "\r\r"
                "System Requirements:\r\r"

@@ -3,7 +3,7 @@
 // sizes of text are pixels.
 #include "practice/Window1.h"
 
-#include "shell/Pictures.h"
+#include "rules/Pictures.h"
 #include "state/TextColours.h"
 
 using namespace platform;

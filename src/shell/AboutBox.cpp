@@ -1,23 +1,20 @@
 #include "shell/AboutBox.h"
 
-#include "platform/pictures.h"
 #include "platform/seams.h"
-#include "shell/Pictures.h"
+#include "rules/Manual.h"
+#include "rules/Pictures.h"
 
-#include <QDir>
 #include <QUrl>
 
 using namespace platform;
 namespace L = platform::layout;
-
-QString AboutBox::manualFile() { return QDir(resourcesFolder()).filePath(QStringLiteral("README.md")); }
 
 QString AboutBox::webAddress() {
     // A web address given at build time wins; otherwise the manual, found
     // where the program now is.
     const QString configured = QStringLiteral(TANDREL_WEB_ADDRESS);
     if (!configured.isEmpty()) return configured;
-    return QUrl::fromLocalFile(manualFile()).toString(QUrl::FullyEncoded);
+    return QUrl::fromLocalFile(manual::file()).toString(QUrl::FullyEncoded);
 }
 
 QString AboutBox::linkText() {
