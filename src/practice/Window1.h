@@ -11,6 +11,8 @@
 //   Window1Report.cpp    the printed report
 //   Window1Windows.cpp   opening other windows and quitting
 //   Window1Entry.cpp     keying in a pair of equations ("Sums by User")
+// Other windows reach it through practice/Practice.h; only start-up and the
+// menu handlers know this class.
 #include "platform/Window.h"
 
 class Window1 : public platform::WindowOf<Window1> {
