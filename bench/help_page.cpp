@@ -43,7 +43,7 @@ double openBareWindow() {
     clock.start();
     auto window = std::make_unique<QWidget>();
     window->setFixedSize(600, 480);
-    for (const platform::ControlSpec& row : HelpWindow7::controls()) {
+    for (const platform::ControlDesign& row : HelpWindow7::controls()) {
         QWidget* widget = nullptr;
         if (row.kind == platform::ControlKind::PushButton) {
             widget = new QPushButton(row.text, window.get());

@@ -1,7 +1,7 @@
 #include "guide/EntryRules.h"
 
 #include "platform/keys.h"
-#include "practice/KeyedInPair.h"
+#include "rules/KeyedInPair.h"
 #include "state/Exact.h"
 #include "state/Module1.h"
 

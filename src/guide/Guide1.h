@@ -24,8 +24,8 @@ class Guide1 : public platform::WindowOf<Guide1> {
     Q_OBJECT
 
 public:
-    static platform::WindowSpec design();
-    static std::vector<platform::ControlSpec> controls();
+    static platform::WindowDesign design();
+    static std::vector<platform::ControlDesign> controls();
     static const platform::Handlers<Guide1>& handlers();
 
     // The sum the guide was opened on.

@@ -7,7 +7,7 @@
 #include "guide/EntryRules.h"
 #include "guide/HandBack.h"
 #include "platform/seams.h"
-#include "practice/KeyedInPair.h"
+#include "rules/KeyedInPair.h"
 #include "state/Module1.h"
 #include "state/TextColours.h"
 

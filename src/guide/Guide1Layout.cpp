@@ -9,8 +9,8 @@ using namespace platform;
 namespace L = platform::layout;
 namespace colour = textcolours::guide;
 
-WindowSpec Guide1::design() {
-    return WindowSpec()
+WindowDesign Guide1::design() {
+    return WindowDesign()
         .Title(QStringLiteral("Tandrel"))
         .Size(680, 510)
         .Frame(1)
@@ -18,7 +18,7 @@ WindowSpec Guide1::design() {
         .BackColor(244, 244, 244);
 }
 
-std::vector<ControlSpec> Guide1::controls() {
+std::vector<ControlDesign> Guide1::controls() {
     const QString factorTag = QStringLiteral("Enter a number or leave blank.");
     auto text = [](const char* name, int l, int t, int w, int h) {
         return L::StaticText(name, l, t, w, h).Font("Helvetica", 14);

@@ -22,8 +22,8 @@ class Guide2 : public platform::WindowOf<Guide2> {
     Q_OBJECT
 
 public:
-    static platform::WindowSpec design();
-    static std::vector<platform::ControlSpec> controls();
+    static platform::WindowDesign design();
+    static std::vector<platform::ControlDesign> controls();
     static const platform::Handlers<Guide2>& handlers();
 
     // The sum the guide was opened on.

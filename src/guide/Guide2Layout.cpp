@@ -11,9 +11,9 @@ namespace L = platform::layout;
 namespace colour = textcolours::guide;
 
 // The window of the two guides is designed alike.
-WindowSpec Guide2::design() { return Guide1::design(); }
+WindowDesign Guide2::design() { return Guide1::design(); }
 
-std::vector<ControlSpec> Guide2::controls() {
+std::vector<ControlDesign> Guide2::controls() {
     auto text = [](const char* name, int l, int t, int w, int h) {
         return L::StaticText(name, l, t, w, h).Font("Helvetica", 14).LeftAligned();
     };

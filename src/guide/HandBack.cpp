@@ -1,7 +1,7 @@
 #include "guide/HandBack.h"
 
 #include "platform/Window.h"
-#include "practice/Window1.h"
+#include "practice/Practice.h"
 #include "state/Module1.h"
 
 namespace guide {
@@ -9,8 +9,7 @@ namespace guide {
 bool stillCurrent(int sum) { return sum == Module1::N; }
 
 bool awaitsAnswers(int sum) {
-    const Window1* practice = Window1::existing();
-    return stillCurrent(sum) && practice && practice->button("OKButton").Visible();
+    return stillCurrent(sum) && practice::awaitsAnswers();
 }
 
 bool isFinished(const platform::Window& guide) {
@@ -20,10 +19,7 @@ bool isFinished(const platform::Window& guide) {
 
 void handBack(const Sum& sum) {
     if (!awaitsAnswers(sum.n)) return;
-    Window1& practice = Window1::instance();
-    practice.field("Answer1").SetText(sum.ans1);
-    practice.field("Answer2").SetText(sum.ans2);
-    practice.button("OKButton").Push();
+    practice::handInAnswers(sum.ans1, sum.ans2);
 }
 
 }  // namespace guide

@@ -25,9 +25,9 @@ void applyOpenRule(Window& page) {
 
 void showSeparator(Window& page, const QString& overlay) { page.label(overlay).SetText(Module1::DecPt); }
 
-WindowSpec pageDesign() {
+WindowDesign pageDesign() {
     // A small fixed window without a close box: a page leaves only by its buttons.
-    return WindowSpec()
+    return WindowDesign()
         .Title(QStringLiteral("Tandrel"))
         .Size(600, 480)
         .Frame(1)
@@ -37,13 +37,13 @@ WindowSpec pageDesign() {
 
 namespace {
 
-ControlSpec button(const char* name, int left, const char* caption) {
+ControlDesign button(const char* name, int left, const char* caption) {
     return L::PushButton(QString::fromLatin1(name), left, 456, 52, 18)
         .Text(QString::fromLatin1(caption))
         .Font(QStringLiteral("System"), 12);
 }
 
-ControlSpec text(const char* name, int left, int top, int width, int height, const char* content, int size) {
+ControlDesign text(const char* name, int left, int top, int width, int height, const char* content, int size) {
     return L::StaticText(QString::fromLatin1(name), left, top, width, height)
         .Text(QString::fromUtf8(content))
         .Font(QStringLiteral("Helvetica Neue"), size);
@@ -52,58 +52,58 @@ ControlSpec text(const char* name, int left, int top, int width, int height, con
 // An overlay's designed text, which no other text of a page is.
 const char* const kDesignedSeparator = ",";
 
-ControlSpec overlay(const char* name, int left, int top, const char* over, int size) {
+ControlDesign overlay(const char* name, int left, int top, const char* over, int size) {
     return text(name, left, top, 9, 12, kDesignedSeparator, size).Centered().Within(QString::fromLatin1(over));
 }
 
 }  // namespace
 
-ControlSpec backButton() { return button("BackButton", 422, "Back").Hidden(); }
-ControlSpec closeButton() { return button("CButton", 481, "Close").Cancel(); }
-ControlSpec nextButton() { return button("NextButton", 540, "Next").Hidden(); }
+ControlDesign backButton() { return button("BackButton", 422, "Back").Hidden(); }
+ControlDesign closeButton() { return button("CButton", 481, "Close").Cancel(); }
+ControlDesign nextButton() { return button("NextButton", 540, "Next").Hidden(); }
 
-ControlSpec worked(const char* name, int left, int top, int width, int height, const char* content) {
+ControlDesign worked(const char* name, int left, int top, int width, int height, const char* content) {
     return text(name, left, top, width, height, content, 12).TextColor(0, 0, 0).MultiLine();
 }
 
-ControlSpec title(const char* name, int left, int top, int width, int height, const char* content) {
+ControlDesign title(const char* name, int left, int top, int width, int height, const char* content) {
     return text(name, left, top, width, height, content, 12).Bold().TextColor(0, 0, 0).MultiLine();
 }
 
-ControlSpec method(const char* name, int left, int top, int width, int height, const char* content) {
+ControlDesign method(const char* name, int left, int top, int width, int height, const char* content) {
     return text(name, left, top, width, height, content, 12).TextColor(24, 34, 205).MultiLine();
 }
 
-ControlSpec note(const char* name, int left, int top, int width, int height, const char* content) {
+ControlDesign note(const char* name, int left, int top, int width, int height, const char* content) {
     return noteLine(name, left, top, width, height, content).MultiLine();
 }
 
-ControlSpec noteLine(const char* name, int left, int top, int width, int height, const char* content) {
+ControlDesign noteLine(const char* name, int left, int top, int width, int height, const char* content) {
     return text(name, left, top, width, height, content, 10).TextColor(24, 34, 205);
 }
 
-ControlSpec numerator(const char* name, int left, int top, int width, int height, const char* content) {
+ControlDesign numerator(const char* name, int left, int top, int width, int height, const char* content) {
     return denominator(name, left, top, width, height, content).Underline();
 }
 
-ControlSpec denominator(const char* name, int left, int top, int width, int height, const char* content) {
+ControlDesign denominator(const char* name, int left, int top, int width, int height, const char* content) {
     return text(name, left, top, width, height, content, 9).TextColor(0, 0, 0).MultiLine();
 }
 
 // The designed "," gives way to the pupil's separator when the page opens.
-ControlSpec separator(const char* name, int left, int top, const char* over) {
+ControlDesign separator(const char* name, int left, int top, const char* over) {
     return overlay(name, left, top, over, 12).TextColor(0, 0, 0);
 }
 
-ControlSpec noteSeparator(const char* name, int left, int top, const char* over) {
+ControlDesign noteSeparator(const char* name, int left, int top, const char* over) {
     return overlay(name, left, top, over, 10).TextColor(0, 0, 255);
 }
 
-bool isSeparator(const ControlSpec& row) {
+bool isSeparator(const ControlDesign& row) {
     return row.kind == ControlKind::StaticText && row.text == QLatin1String(kDesignedSeparator);
 }
 
-ControlSpec rule(const char* name, int x1, int y, int x2) {
+ControlDesign rule(const char* name, int x1, int y, int x2) {
     return L::Line(QString::fromLatin1(name), x1, y, x2 - x1, 0).Border(1, 0, 0, 0);
 }
 

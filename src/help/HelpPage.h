@@ -24,40 +24,40 @@ void applyOpenRule(platform::Window& page);
 // Writes the pupil's decimal separator into an overlay of the page.
 void showSeparator(platform::Window& page, const QString& overlay);
 
-platform::WindowSpec pageDesign();
+platform::WindowDesign pageDesign();
 
 // The rows the layout tables are written in.
-platform::ControlSpec backButton();
-platform::ControlSpec closeButton();
-platform::ControlSpec nextButton();
+platform::ControlDesign backButton();
+platform::ControlDesign closeButton();
+platform::ControlDesign nextButton();
 // A black 12-point working, one step a line.
-platform::ControlSpec worked(const char* name, int left, int top, int width, int height, const char* text);
+platform::ControlDesign worked(const char* name, int left, int top, int width, int height, const char* text);
 // "Example 1": bold black.
-platform::ControlSpec title(const char* name, int left, int top, int width, int height, const char* text);
+platform::ControlDesign title(const char* name, int left, int top, int width, int height, const char* text);
 // "Method 1": blue.
-platform::ControlSpec method(const char* name, int left, int top, int width, int height, const char* text);
+platform::ControlDesign method(const char* name, int left, int top, int width, int height, const char* text);
 // "[Add]", "[Divide each side by 2.]": blue 10-point notes, of several lines
 // or of one.
-platform::ControlSpec note(const char* name, int left, int top, int width, int height, const char* text);
-platform::ControlSpec noteLine(const char* name, int left, int top, int width, int height, const char* text);
+platform::ControlDesign note(const char* name, int left, int top, int width, int height, const char* text);
+platform::ControlDesign noteLine(const char* name, int left, int top, int width, int height, const char* text);
 // The digits of a stacked fraction: the numerator's underline is its bar.
-platform::ControlSpec numerator(const char* name, int left, int top, int width, int height, const char* text);
-platform::ControlSpec denominator(const char* name, int left, int top, int width, int height, const char* text);
+platform::ControlDesign numerator(const char* name, int left, int top, int width, int height, const char* text);
+platform::ControlDesign denominator(const char* name, int left, int top, int width, int height, const char* text);
 // A decimal-separator overlay over a blank of the text `over`: in a working,
 // or (blue, 10 points) in a note.
-platform::ControlSpec separator(const char* name, int left, int top, const char* over);
-platform::ControlSpec noteSeparator(const char* name, int left, int top, const char* over);
+platform::ControlDesign separator(const char* name, int left, int top, const char* over);
+platform::ControlDesign noteSeparator(const char* name, int left, int top, const char* over);
 // Whether a row is such an overlay.
-bool isSeparator(const platform::ControlSpec& row);
+bool isSeparator(const platform::ControlDesign& row);
 // A black rule from x1 to x2 at y.
-platform::ControlSpec rule(const char* name, int x1, int y, int x2);
+platform::ControlDesign rule(const char* name, int x1, int y, int x2);
 
 // The behaviour of every page; W is the page's class, W::Page its number
 // and W::controls() its layout table.
 template <class W>
 class HelpPage : public platform::WindowOf<W> {
 public:
-    static platform::WindowSpec design() { return pageDesign(); }
+    static platform::WindowDesign design() { return pageDesign(); }
     static const platform::Handlers<W>& handlers();
 
     // Each button closes its page and goes on after the page is gone.
@@ -88,7 +88,7 @@ const platform::Handlers<W>& HelpPage<W>::handlers() {
             {"CButton", Event::Action, &W::CButton_Action},
         };
         if (W::Page < 8) rows.push_back({"NextButton", Event::Action, &W::NextButton_Action});
-        for (const platform::ControlSpec& row : W::controls())
+        for (const platform::ControlDesign& row : W::controls())
             if (isSeparator(row)) rows.push_back({row.name, Event::Open, &W::Separator_Open});
         return rows;
     }();

@@ -5,9 +5,9 @@
 #include "help/HelpWindows.h"
 
 using namespace help;
-using platform::ControlSpec;
+using platform::ControlDesign;
 
-std::vector<ControlSpec> HelpWindow1::controls() {
+std::vector<ControlDesign> HelpWindow1::controls() {
     return {
         closeButton(),
         nextButton(),

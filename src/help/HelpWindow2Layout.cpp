@@ -5,9 +5,9 @@
 #include "help/HelpWindows.h"
 
 using namespace help;
-using platform::ControlSpec;
+using platform::ControlDesign;
 
-std::vector<ControlSpec> HelpWindow2::controls() {
+std::vector<ControlDesign> HelpWindow2::controls() {
     return {
         worked("StaticText15", 361, 234, 219, 224,
                "   2x - y = 6 . . . . . . . (1)\r"

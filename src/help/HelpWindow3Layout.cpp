@@ -4,9 +4,9 @@
 #include "help/HelpWindows.h"
 
 using namespace help;
-using platform::ControlSpec;
+using platform::ControlDesign;
 
-std::vector<ControlSpec> HelpWindow3::controls() {
+std::vector<ControlDesign> HelpWindow3::controls() {
     return {
         backButton(),
         closeButton(),

@@ -5,9 +5,9 @@
 #include "help/HelpWindows.h"
 
 using namespace help;
-using platform::ControlSpec;
+using platform::ControlDesign;
 
-std::vector<ControlSpec> HelpWindow4::controls() {
+std::vector<ControlDesign> HelpWindow4::controls() {
     return {
         backButton(),
         closeButton(),

@@ -5,9 +5,9 @@
 #include "help/HelpWindows.h"
 
 using namespace help;
-using platform::ControlSpec;
+using platform::ControlDesign;
 
-std::vector<ControlSpec> HelpWindow5::controls() {
+std::vector<ControlDesign> HelpWindow5::controls() {
     return {
         backButton(),
         closeButton(),

@@ -6,9 +6,9 @@
 #include "help/HelpWindows.h"
 
 using namespace help;
-using platform::ControlSpec;
+using platform::ControlDesign;
 
-std::vector<ControlSpec> HelpWindow7::controls() {
+std::vector<ControlDesign> HelpWindow7::controls() {
     return {
         worked("StaticText20", 312, 241, 192, 44,
                "       3x - 4y = 38  . . . . . . . . (1)\r"

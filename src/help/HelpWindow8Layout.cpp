@@ -6,9 +6,9 @@
 #include "help/HelpWindows.h"
 
 using namespace help;
-using platform::ControlSpec;
+using platform::ControlDesign;
 
-std::vector<ControlSpec> HelpWindow8::controls() {
+std::vector<ControlDesign> HelpWindow8::controls() {
     return {
         backButton(),
         closeButton(),

@@ -8,7 +8,7 @@ class HelpWindow1 : public help::HelpPage<HelpWindow1> {
 
 public:
     static constexpr int Page = 1;
-    static std::vector<platform::ControlSpec> controls();
+    static std::vector<platform::ControlDesign> controls();
 };
 
 class HelpWindow2 : public help::HelpPage<HelpWindow2> {
@@ -16,7 +16,7 @@ class HelpWindow2 : public help::HelpPage<HelpWindow2> {
 
 public:
     static constexpr int Page = 2;
-    static std::vector<platform::ControlSpec> controls();
+    static std::vector<platform::ControlDesign> controls();
 };
 
 class HelpWindow3 : public help::HelpPage<HelpWindow3> {
@@ -24,7 +24,7 @@ class HelpWindow3 : public help::HelpPage<HelpWindow3> {
 
 public:
     static constexpr int Page = 3;
-    static std::vector<platform::ControlSpec> controls();
+    static std::vector<platform::ControlDesign> controls();
 };
 
 class HelpWindow4 : public help::HelpPage<HelpWindow4> {
@@ -32,7 +32,7 @@ class HelpWindow4 : public help::HelpPage<HelpWindow4> {
 
 public:
     static constexpr int Page = 4;
-    static std::vector<platform::ControlSpec> controls();
+    static std::vector<platform::ControlDesign> controls();
 };
 
 class HelpWindow5 : public help::HelpPage<HelpWindow5> {
@@ -40,7 +40,7 @@ class HelpWindow5 : public help::HelpPage<HelpWindow5> {
 
 public:
     static constexpr int Page = 5;
-    static std::vector<platform::ControlSpec> controls();
+    static std::vector<platform::ControlDesign> controls();
 };
 
 class HelpWindow6 : public help::HelpPage<HelpWindow6> {
@@ -48,7 +48,7 @@ class HelpWindow6 : public help::HelpPage<HelpWindow6> {
 
 public:
     static constexpr int Page = 6;
-    static std::vector<platform::ControlSpec> controls();
+    static std::vector<platform::ControlDesign> controls();
 };
 
 class HelpWindow7 : public help::HelpPage<HelpWindow7> {
@@ -56,7 +56,7 @@ class HelpWindow7 : public help::HelpPage<HelpWindow7> {
 
 public:
     static constexpr int Page = 7;
-    static std::vector<platform::ControlSpec> controls();
+    static std::vector<platform::ControlDesign> controls();
 };
 
 class HelpWindow8 : public help::HelpPage<HelpWindow8> {
@@ -64,5 +64,5 @@ class HelpWindow8 : public help::HelpPage<HelpWindow8> {
 
 public:
     static constexpr int Page = 8;
-    static std::vector<platform::ControlSpec> controls();
+    static std::vector<platform::ControlDesign> controls();
 };

@@ -7,15 +7,15 @@
 //
 // Its designed layout, texts and event table are in MainHelpLayout.cpp; the
 // level explainer's handlers are in MainHelpLevels.cpp, and the colour rules
-// of the panel, the practice window's own, in practice/LevelPanel.h.
+// it shares with the practice window's panel in rules/LevelPanel.h.
 #include "platform/Window.h"
 
 class MainHelp : public platform::WindowOf<MainHelp> {
     Q_OBJECT
 
 public:
-    static platform::WindowSpec design();
-    static std::vector<platform::ControlSpec> controls();
+    static platform::WindowDesign design();
+    static std::vector<platform::ControlDesign> controls();
     static const platform::Handlers<MainHelp>& handlers();
 
     void PushButton1_Action();

@@ -4,8 +4,8 @@
 // leave room for the illustrations that lie over them.
 #include "help/MainHelp.h"
 
-#include "shell/AboutBox.h"
-#include "shell/Pictures.h"
+#include "rules/Manual.h"
+#include "rules/Pictures.h"
 #include "state/TextColours.h"
 
 #include <QDir>
@@ -84,7 +84,7 @@ QString supportText() {
     return QStringLiteral(
                "For more information, click the 'Info' button on the main window or read the User's Manual, "
                "the file README.md that is kept with the program's pictures:\r") +
-           QDir::toNativeSeparators(AboutBox::manualFile()) +
+           QDir::toNativeSeparators(manual::file()) +
            QStringLiteral(
                "\r\r"
                "System Requirements:\r\r"
@@ -98,11 +98,11 @@ const char* const kIllustration = "This button is for illustration only.";
 
 }  // namespace
 
-WindowSpec MainHelp::design() {
-    return WindowSpec().Title(QStringLiteral("Tandrel  Help")).Size(570, 428).Frame(6).Placement(0).CloseBox();
+WindowDesign MainHelp::design() {
+    return WindowDesign().Title(QStringLiteral("Tandrel  Help")).Size(570, 428).Frame(6).Placement(0).CloseBox();
 }
 
-std::vector<ControlSpec> MainHelp::controls() {
+std::vector<ControlDesign> MainHelp::controls() {
     const QString tabs = QStringLiteral("TabPanel1");
     const QString explainer = QStringLiteral("This button is for illustration only. Click to see notes.");
     // A help text: black Helvetica, wrapped, on one page of the tab panel.
@@ -116,7 +116,7 @@ std::vector<ControlSpec> MainHelp::controls() {
             .Within(over).OnTab(tabs, page);
     };
     // The model of the type-of-sums panel, on the Practice page.
-    auto onPanel = [&tabs](ControlSpec row) { return row.Within("Rectangle1").OnTab(tabs, 1); };
+    auto onPanel = [&tabs](ControlDesign row) { return row.Within("Rectangle1").OnTab(tabs, 1); };
     auto level = [&](const char* name, int top) {
         return onPanel(L::RadioButton(name, 57, top, 18, 18).Font("Arial", 12).HelpTag(explainer));
     };

@@ -5,7 +5,7 @@
 // outside the window.
 #include "help/MainHelp.h"
 
-#include "practice/LevelPanel.h"
+#include "rules/LevelPanel.h"
 
 namespace {
 

@@ -9,9 +9,9 @@ namespace platform {
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent), Control(this) { setFocusPolicy(Qt::NoFocus); }
 
-void Canvas::applyDesign(const ControlSpec& spec) {
-    Control::applyDesign(spec);
-    if (spec.picture) backdrop_ = spec.picture();
+void Canvas::applyDesign(const ControlDesign& design) {
+    Control::applyDesign(design);
+    if (design.picture) backdrop_ = design.picture();
     Clear();
 }
 

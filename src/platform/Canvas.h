@@ -46,7 +46,7 @@ public:
     // The font DrawString uses now.
     QFont textFont() const;
 
-    void applyDesign(const ControlSpec& spec) override;
+    void applyDesign(const ControlDesign& design) override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

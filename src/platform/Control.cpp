@@ -20,12 +20,12 @@ void Control::setTabShown(bool shown) {
     self_->setVisible(visible_ && tabShown_);
 }
 
-void Control::applyDesign(const ControlSpec& spec) {
-    self_->setObjectName(spec.name);
-    self_->setGeometry(spec.geometry);
-    self_->setEnabled(spec.enabled);
-    self_->setToolTip(spec.helpTag);
-    visible_ = spec.visible;
+void Control::applyDesign(const ControlDesign& design) {
+    self_->setObjectName(design.name);
+    self_->setGeometry(design.geometry);
+    self_->setEnabled(design.enabled);
+    self_->setToolTip(design.helpTag);
+    visible_ = design.visible;
     self_->setVisible(visible_);
 }
 

@@ -30,7 +30,7 @@ public:
     void SetEnabled(bool enabled) { self_->setEnabled(enabled); }
 
     // Applies the designed properties common to every kind.
-    virtual void applyDesign(const ControlSpec& spec);
+    virtual void applyDesign(const ControlDesign& design);
 
     // Shows or hides the control as its tab panel's chosen tab says.
     void setTabShown(bool shown);

@@ -6,9 +6,9 @@ namespace platform {
 
 ImageWell::ImageWell(QWidget* parent) : QWidget(parent), Control(this) { setFocusPolicy(Qt::NoFocus); }
 
-void ImageWell::applyDesign(const ControlSpec& spec) {
-    Control::applyDesign(spec);
-    if (spec.picture) picture_ = spec.picture();
+void ImageWell::applyDesign(const ControlDesign& design) {
+    Control::applyDesign(design);
+    if (design.picture) picture_ = design.picture();
 }
 
 void ImageWell::SetPicture(const QPixmap& picture) {

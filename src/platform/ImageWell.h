@@ -17,7 +17,7 @@ public:
     QPixmap Picture() const { return picture_; }
     void SetPicture(const QPixmap& picture);
 
-    void applyDesign(const ControlSpec& spec) override;
+    void applyDesign(const ControlDesign& design) override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

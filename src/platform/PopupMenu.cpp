@@ -9,12 +9,12 @@ PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent), Control(this) {
     });
 }
 
-void PopupMenu::applyDesign(const ControlSpec& spec) {
-    Control::applyDesign(spec);
-    setFont(screenFont(spec.fontName, spec.fontSize, spec.style));
+void PopupMenu::applyDesign(const ControlDesign& design) {
+    Control::applyDesign(design);
+    setFont(screenFont(design.fontName, design.fontSize, design.style));
     const QSignalBlocker quiet(this);
-    addItems(spec.rows);
-    setCurrentIndex(spec.listIndex);
+    addItems(design.rows);
+    setCurrentIndex(design.listIndex);
 }
 
 }  // namespace platform

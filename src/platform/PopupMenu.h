@@ -19,7 +19,7 @@ public:
     QString Text() const { return currentText(); }
     void AddRow(const QString& row) { addItem(row); }
 
-    void applyDesign(const ControlSpec& spec) override;
+    void applyDesign(const ControlDesign& design) override;
     bool takesMouse() const override { return true; }
 
     std::function<void()> Change;

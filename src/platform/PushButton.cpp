@@ -10,12 +10,12 @@ PushButton::PushButton(QWidget* parent) : QPushButton(parent), Control(this) {
     connect(this, &QPushButton::clicked, this, &PushButton::Push);
 }
 
-void PushButton::applyDesign(const ControlSpec& spec) {
-    Control::applyDesign(spec);
-    setFont(screenFont(spec.fontName, spec.fontSize, spec.style));
-    setText(spec.text);
-    cancel_ = spec.isCancel;
-    SetDefault(spec.isDefault);
+void PushButton::applyDesign(const ControlDesign& design) {
+    Control::applyDesign(design);
+    setFont(screenFont(design.fontName, design.fontSize, design.style));
+    setText(design.text);
+    cancel_ = design.isCancel;
+    SetDefault(design.isDefault);
 }
 
 void PushButton::SetDefault(bool isDefault) {

@@ -25,7 +25,7 @@ public:
 
     void Push();
 
-    void applyDesign(const ControlSpec& spec) override;
+    void applyDesign(const ControlDesign& design) override;
     bool takesMouse() const override { return true; }
 
     std::function<void()> Action;

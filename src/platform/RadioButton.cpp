@@ -12,10 +12,10 @@ RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent), Control(this) 
     });
 }
 
-void RadioButton::applyDesign(const ControlSpec& spec) {
-    Control::applyDesign(spec);
-    setFont(screenFont(spec.fontName, spec.fontSize, spec.style));
-    setText(spec.text);
+void RadioButton::applyDesign(const ControlDesign& design) {
+    Control::applyDesign(design);
+    setFont(screenFont(design.fontName, design.fontSize, design.style));
+    setText(design.text);
 }
 
 bool RadioButton::event(QEvent* event) {

@@ -18,7 +18,7 @@ public:
     void SetCaption(const QString& caption) { setText(caption); }
     bool Value() const { return isChecked(); }
 
-    void applyDesign(const ControlSpec& spec) override;
+    void applyDesign(const ControlDesign& design) override;
     bool takesMouse() const override { return true; }
 
     std::function<void()> Action;

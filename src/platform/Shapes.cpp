@@ -6,11 +6,11 @@ namespace platform {
 
 Rectangle::Rectangle(QWidget* parent) : QWidget(parent), Control(this) { setFocusPolicy(Qt::NoFocus); }
 
-void Rectangle::applyDesign(const ControlSpec& spec) {
-    Control::applyDesign(spec);
-    fill_ = spec.fill;
-    border_ = spec.borderColor;
-    borderWidth_ = spec.borderWidth;
+void Rectangle::applyDesign(const ControlDesign& design) {
+    Control::applyDesign(design);
+    fill_ = design.fill;
+    border_ = design.borderColor;
+    borderWidth_ = design.borderWidth;
 }
 
 void Rectangle::SetFillColor(const QColor& color) {
@@ -36,16 +36,16 @@ Line::Line(QWidget* parent) : QWidget(parent), Control(this), ink_(new QWidget(p
     ink_->setAutoFillBackground(true);
 }
 
-void Line::applyDesign(const ControlSpec& spec) {
-    Control::applyDesign(spec);
-    width_ = std::max(1, spec.borderWidth);
-    const QRect box = spec.geometry;
+void Line::applyDesign(const ControlDesign& design) {
+    Control::applyDesign(design);
+    width_ = std::max(1, design.borderWidth);
+    const QRect box = design.geometry;
     if (box.width() >= box.height())
         ink_->setGeometry(box.left(), box.top() + box.height() / 2 - width_ / 2, std::max(1, box.width()), width_);
     else
         ink_->setGeometry(box.left() + box.width() / 2 - width_ / 2, box.top(), width_, std::max(1, box.height()));
-    SetColor(spec.borderColor);
-    ink_->setVisible(spec.visible);
+    SetColor(design.borderColor);
+    ink_->setVisible(design.visible);
     ink_->raise();
 }
 

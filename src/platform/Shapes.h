@@ -21,7 +21,7 @@ public:
     QColor BorderColor() const { return border_; }
     void SetBorderColor(const QColor& color);
 
-    void applyDesign(const ControlSpec& spec) override;
+    void applyDesign(const ControlDesign& design) override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -48,7 +48,7 @@ public:
     void SetColor(const QColor& color);
     void setVisible(bool visible) override;
 
-    void applyDesign(const ControlSpec& spec) override;
+    void applyDesign(const ControlDesign& design) override;
 
 private:
     QColor color_ = Qt::black;

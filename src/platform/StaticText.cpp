@@ -12,14 +12,14 @@ StaticText::StaticText(QWidget* parent) : QWidget(parent), Control(this) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void StaticText::applyDesign(const ControlSpec& spec) {
-    Control::applyDesign(spec);
-    setFont(screenFont(spec.fontName, spec.fontSize, spec.style));
-    designedFont_ = spec.fontName;
-    text_ = spec.text;
-    color_ = spec.textColor.value_or(QColor(Qt::black));
-    SetTextAlign(spec.align);
-    multiline_ = spec.multiline;
+void StaticText::applyDesign(const ControlDesign& design) {
+    Control::applyDesign(design);
+    setFont(screenFont(design.fontName, design.fontSize, design.style));
+    designedFont_ = design.fontName;
+    text_ = design.text;
+    color_ = design.textColor.value_or(QColor(Qt::black));
+    SetTextAlign(design.align);
+    multiline_ = design.multiline;
 }
 
 void StaticText::SetText(const QString& text) {

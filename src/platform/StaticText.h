@@ -28,7 +28,7 @@ public:
     Align TextAlign() const { return align_; }
     void SetTextAlign(Align align);
 
-    void applyDesign(const ControlSpec& spec) override;
+    void applyDesign(const ControlDesign& design) override;
 
     // The lines as the box shows them (for tests and for drawing).
     QStringList shownLines() const;

@@ -15,12 +15,12 @@ TabPanel::TabPanel(QWidget* parent) : QWidget(parent), Control(this), bar_(new Q
     });
 }
 
-void TabPanel::applyDesign(const ControlSpec& spec) {
-    Control::applyDesign(spec);
-    setFont(screenFont(spec.fontName, spec.fontSize, spec.style));
+void TabPanel::applyDesign(const ControlDesign& design) {
+    Control::applyDesign(design);
+    setFont(screenFont(design.fontName, design.fontSize, design.style));
     const QSignalBlocker quiet(bar_);
-    for (const QString& caption : spec.rows) bar_->addTab(caption);
-    bar_->setCurrentIndex(spec.listIndex >= 0 ? spec.listIndex : 0);
+    for (const QString& caption : design.rows) bar_->addTab(caption);
+    bar_->setCurrentIndex(design.listIndex >= 0 ? design.listIndex : 0);
 }
 
 QStringList TabPanel::captions() const {

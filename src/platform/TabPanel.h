@@ -22,7 +22,7 @@ public:
     // A control that shows on one tab of this panel.
     void addToTab(Control* control, int tab);
 
-    void applyDesign(const ControlSpec& spec) override;
+    void applyDesign(const ControlDesign& design) override;
     bool takesMouse() const override { return true; }
 
     std::function<void()> Change;

@@ -24,19 +24,19 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent), Control(this) {
     setPalette(p);
 }
 
-void TextField::applyDesign(const ControlSpec& spec) {
-    Control::applyDesign(spec);
-    setFont(screenFont(spec.fontName, spec.fontSize, spec.style));
+void TextField::applyDesign(const ControlDesign& design) {
+    Control::applyDesign(design);
+    setFont(screenFont(design.fontName, design.fontSize, design.style));
     {
         const QSignalBlocker quiet(this);
-        QLineEdit::setText(spec.text);
+        QLineEdit::setText(design.text);
     }
-    if (spec.textColor) SetTextColor(*spec.textColor);
-    limit_ = spec.limitText;
-    setReadOnly(spec.readOnly);
-    setFrame(spec.border);
-    if (spec.align == Align::Right) setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (spec.align == Align::Center) setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    if (design.textColor) SetTextColor(*design.textColor);
+    limit_ = design.limitText;
+    setReadOnly(design.readOnly);
+    setFrame(design.border);
+    if (design.align == Align::Right) setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (design.align == Align::Center) setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
 void TextField::SetText(const QString& text) {

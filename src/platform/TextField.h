@@ -42,7 +42,7 @@ public:
     // Gives this field the keyboard focus.
     void SetFocus();
 
-    void applyDesign(const ControlSpec& spec) override;
+    void applyDesign(const ControlDesign& design) override;
     bool takesMouse() const override { return true; }
 
     std::function<bool(const QString& key)> KeyDown;  // true refuses the key

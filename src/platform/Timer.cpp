@@ -10,12 +10,12 @@ Timer::Timer(QWidget* parent) : QWidget(parent), Control(this) {
     });
 }
 
-void Timer::applyDesign(const ControlSpec& spec) {
-    ControlSpec hidden = spec;
+void Timer::applyDesign(const ControlDesign& design) {
+    ControlDesign hidden = design;
     hidden.visible = false;  // a timer is never seen
     Control::applyDesign(hidden);
-    timer_.setInterval(spec.timerPeriod);
-    SetMode(spec.timerMode);
+    timer_.setInterval(design.timerPeriod);
+    SetMode(design.timerMode);
 }
 
 void Timer::SetMode(int mode) {

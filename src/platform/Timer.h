@@ -22,7 +22,7 @@ public:
     // Runs the Action as a tick would.
     void fire();
 
-    void applyDesign(const ControlSpec& spec) override;
+    void applyDesign(const ControlDesign& design) override;
 
     std::function<void()> Action;
 

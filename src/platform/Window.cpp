@@ -67,7 +67,7 @@ Window::Window() : surface_(new Surface(this)) {
 
 Window::~Window() { Windows::forget(this); }
 
-void Window::build(const WindowSpec& design, const std::vector<ControlSpec>& controls) {
+void Window::build(const WindowDesign& design, const std::vector<ControlDesign>& controls) {
     design_ = design;
     setObjectName(QString::fromLatin1(metaObject()->className()));
     setWindowTitle(design.title);
@@ -88,7 +88,7 @@ void Window::build(const WindowSpec& design, const std::vector<ControlSpec>& con
     surface_->setGeometry(0, top, design.width, design.height);
     setFixedSize(design.width, design.height + top);
 
-    for (const ControlSpec& row : controls) {
+    for (const ControlDesign& row : controls) {
         Control* control = create(row);
         controls_.push_back(control);
         byName_.insert(row.name, control);
@@ -105,9 +105,9 @@ void Window::build(const WindowSpec& design, const std::vector<ControlSpec>& con
     if (design.visible && !closing_) Show();
 }
 
-Control* Window::create(const ControlSpec& spec) {
+Control* Window::create(const ControlDesign& design) {
     Control* control = nullptr;
-    switch (spec.kind) {
+    switch (design.kind) {
     case ControlKind::StaticText: control = new StaticText(surface_); break;
     case ControlKind::PushButton: control = new PushButton(surface_); break;
     case ControlKind::TextField: control = new TextField(surface_); break;
@@ -120,12 +120,12 @@ Control* Window::create(const ControlSpec& spec) {
     case ControlKind::TabPanel: control = new TabPanel(surface_); break;
     case ControlKind::Timer: control = new Timer(surface_); break;
     }
-    control->applyDesign(spec);
+    control->applyDesign(design);
     control->widget()->raise();  // later controls stack over earlier ones
     return control;
 }
 
-void Window::applyTabOrder(const std::vector<ControlSpec>& rows) {
+void Window::applyTabOrder(const std::vector<ControlDesign>& rows) {
     // A control's place in the focus order is its tab index; a control placed
     // within another one takes its place inside that one's. A container with
     // no index of its own stands right after the control made before it.
@@ -133,7 +133,7 @@ void Window::applyTabOrder(const std::vector<ControlSpec>& rows) {
     double last = -1;
     int order = 0;
     std::vector<std::pair<std::pair<double, double>, QWidget*>> chain;
-    for (const ControlSpec& row : rows) {
+    for (const ControlDesign& row : rows) {
         ++order;
         if (row.within.isEmpty()) {
             last = row.tab ? *row.tab : last + 0.001;

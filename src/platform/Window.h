@@ -10,9 +10,9 @@
 //   class InfoBox : public platform::WindowOf<InfoBox> {
 //       Q_OBJECT
 //   public:
-//       static platform::WindowSpec design();              // its property list
-//       static std::vector<platform::ControlSpec> controls();  // its controls, in order
-//       static const platform::Handlers<InfoBox>& handlers(); // events bound by name
+//       static platform::WindowDesign design();                  // its property list
+//       static std::vector<platform::ControlDesign> controls();  // its controls, in order
+//       static const platform::Handlers<InfoBox>& handlers();    // events bound by name
 //       void AboutOKButton_Action();
 //   };
 #include "platform/Canvas.h"
@@ -109,7 +109,7 @@ protected:
     // Fails loudly when a handler row names no control of the window.
     virtual void checkHandlerRows() const {}
 
-    void build(const WindowSpec& design, const std::vector<ControlSpec>& controls);
+    void build(const WindowDesign& design, const std::vector<ControlDesign>& controls);
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -119,14 +119,14 @@ private:
     friend class Surface;
     friend class Windows;
 
-    Control* create(const ControlSpec& spec);
-    void applyTabOrder(const std::vector<ControlSpec>& rows);
+    Control* create(const ControlDesign& design);
+    void applyTabOrder(const std::vector<ControlDesign>& rows);
     void place();
     [[noreturn]] void missingControl(const QString& name) const;
 
     Surface* surface_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
-    WindowSpec design_;
+    WindowDesign design_;
     std::vector<Control*> controls_;
     QHash<QString, Control*> byName_;
     bool placed_ = false;

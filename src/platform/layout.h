@@ -1,6 +1,6 @@
 #pragma once
-// Designed layouts as data. A window's layout is a WindowSpec and a list of
-// ControlSpec rows, one row a control, in creation order; the one generic
+// Designed layouts as data. A window's layout is a WindowDesign and a list of
+// ControlDesign rows, one row a control, in creation order; the one generic
 // builder (Window::build) turns them into widgets. Rows are written fluently:
 //
 //   layout::StaticText("StaticText10", 82, 71, 126, 14)
@@ -24,7 +24,7 @@ enum class Align { Default, Left, Center, Right };
 
 using PictureGetter = QPixmap (*)();
 
-struct ControlSpec {
+struct ControlDesign {
     ControlKind kind = ControlKind::StaticText;
     QString name;
     QRect geometry;
@@ -56,44 +56,44 @@ struct ControlSpec {
     QStringList rows;   // popup menu rows, tab panel captions
     int listIndex = -1;
 
-    ControlSpec& Text(const QString& value) { text = value; return *this; }
-    ControlSpec& Font(const QString& name, int size) { fontName = name; fontSize = size; return *this; }
-    ControlSpec& Size(int size) { fontSize = size; return *this; }
-    ControlSpec& Bold() { style.bold = true; return *this; }
-    ControlSpec& Italic() { style.italic = true; return *this; }
-    ControlSpec& Underline() { style.underline = true; return *this; }
-    ControlSpec& TextColor(int r, int g, int b) { textColor = QColor(r, g, b); return *this; }
-    ControlSpec& TextColor(const QColor& color) { textColor = color; return *this; }
-    ControlSpec& Fill(int r, int g, int b) { fill = QColor(r, g, b); return *this; }
-    ControlSpec& Border(int width, int r, int g, int b) {
+    ControlDesign& Text(const QString& value) { text = value; return *this; }
+    ControlDesign& Font(const QString& name, int size) { fontName = name; fontSize = size; return *this; }
+    ControlDesign& Size(int size) { fontSize = size; return *this; }
+    ControlDesign& Bold() { style.bold = true; return *this; }
+    ControlDesign& Italic() { style.italic = true; return *this; }
+    ControlDesign& Underline() { style.underline = true; return *this; }
+    ControlDesign& TextColor(int r, int g, int b) { textColor = QColor(r, g, b); return *this; }
+    ControlDesign& TextColor(const QColor& color) { textColor = color; return *this; }
+    ControlDesign& Fill(int r, int g, int b) { fill = QColor(r, g, b); return *this; }
+    ControlDesign& Border(int width, int r, int g, int b) {
         borderWidth = width;
         borderColor = QColor(r, g, b);
         return *this;
     }
-    ControlSpec& Hidden() { visible = false; return *this; }
-    ControlSpec& Disabled() { enabled = false; return *this; }
-    ControlSpec& LeftAligned() { align = Align::Left; return *this; }
-    ControlSpec& Centered() { align = Align::Center; return *this; }
-    ControlSpec& RightAligned() { align = Align::Right; return *this; }
-    ControlSpec& MultiLine() { multiline = true; return *this; }
-    ControlSpec& Tab(double index) { tab = index; return *this; }
-    ControlSpec& Default() { isDefault = true; return *this; }
-    ControlSpec& Cancel() { isCancel = true; return *this; }
-    ControlSpec& LimitText(int count) { limitText = count; return *this; }
-    ControlSpec& ReadOnly() { readOnly = true; return *this; }
-    ControlSpec& NoBorder() { border = false; return *this; }
-    ControlSpec& Picture(PictureGetter getter) { picture = getter; return *this; }
-    ControlSpec& Mode(int mode, int periodMs) { timerMode = mode; timerPeriod = periodMs; return *this; }
-    ControlSpec& HelpTag(const QString& tag) { helpTag = tag; return *this; }
-    ControlSpec& Within(const QString& container) { within = container; return *this; }
-    ControlSpec& OnTab(const QString& tabPanel, int tabIndex) { panel = tabPanel; panelTab = tabIndex; return *this; }
-    ControlSpec& Rows(const QStringList& values) { rows = values; return *this; }
-    ControlSpec& ListIndex(int index) { listIndex = index; return *this; }
+    ControlDesign& Hidden() { visible = false; return *this; }
+    ControlDesign& Disabled() { enabled = false; return *this; }
+    ControlDesign& LeftAligned() { align = Align::Left; return *this; }
+    ControlDesign& Centered() { align = Align::Center; return *this; }
+    ControlDesign& RightAligned() { align = Align::Right; return *this; }
+    ControlDesign& MultiLine() { multiline = true; return *this; }
+    ControlDesign& Tab(double index) { tab = index; return *this; }
+    ControlDesign& Default() { isDefault = true; return *this; }
+    ControlDesign& Cancel() { isCancel = true; return *this; }
+    ControlDesign& LimitText(int count) { limitText = count; return *this; }
+    ControlDesign& ReadOnly() { readOnly = true; return *this; }
+    ControlDesign& NoBorder() { border = false; return *this; }
+    ControlDesign& Picture(PictureGetter getter) { picture = getter; return *this; }
+    ControlDesign& Mode(int mode, int periodMs) { timerMode = mode; timerPeriod = periodMs; return *this; }
+    ControlDesign& HelpTag(const QString& tag) { helpTag = tag; return *this; }
+    ControlDesign& Within(const QString& container) { within = container; return *this; }
+    ControlDesign& OnTab(const QString& tabPanel, int tabIndex) { panel = tabPanel; panelTab = tabIndex; return *this; }
+    ControlDesign& Rows(const QStringList& values) { rows = values; return *this; }
+    ControlDesign& ListIndex(int index) { listIndex = index; return *this; }
 };
 
 // Window kinds by the designed Frame code: 0 an ordinary titled window with a
 // close box; 1 a small fixed window without one; 6 the program help window.
-struct WindowSpec {
+struct WindowDesign {
     QString title;
     int width = 0;
     int height = 0;
@@ -105,38 +105,38 @@ struct WindowSpec {
     std::optional<QColor> backColor;
     PictureGetter backdrop = nullptr;
 
-    WindowSpec& Title(const QString& value) { title = value; return *this; }
-    WindowSpec& Size(int w, int h) { width = w; height = h; return *this; }
-    WindowSpec& Frame(int code) { frame = code; return *this; }
-    WindowSpec& Placement(int code) { placement = code; return *this; }
-    WindowSpec& Hidden() { visible = false; return *this; }
-    WindowSpec& CloseBox() { closeBox = true; return *this; }
-    WindowSpec& MenuBar() { menuBar = true; return *this; }
-    WindowSpec& BackColor(int r, int g, int b) { backColor = QColor(r, g, b); return *this; }
-    WindowSpec& Backdrop(PictureGetter getter) { backdrop = getter; return *this; }
+    WindowDesign& Title(const QString& value) { title = value; return *this; }
+    WindowDesign& Size(int w, int h) { width = w; height = h; return *this; }
+    WindowDesign& Frame(int code) { frame = code; return *this; }
+    WindowDesign& Placement(int code) { placement = code; return *this; }
+    WindowDesign& Hidden() { visible = false; return *this; }
+    WindowDesign& CloseBox() { closeBox = true; return *this; }
+    WindowDesign& MenuBar() { menuBar = true; return *this; }
+    WindowDesign& BackColor(int r, int g, int b) { backColor = QColor(r, g, b); return *this; }
+    WindowDesign& Backdrop(PictureGetter getter) { backdrop = getter; return *this; }
 };
 
 namespace layout {
 
-inline ControlSpec row(ControlKind kind, const QString& name, int left, int top, int width, int height) {
-    ControlSpec spec;
-    spec.kind = kind;
-    spec.name = name;
-    spec.geometry = QRect(left, top, width, height);
-    return spec;
+inline ControlDesign row(ControlKind kind, const QString& name, int left, int top, int width, int height) {
+    ControlDesign design;
+    design.kind = kind;
+    design.name = name;
+    design.geometry = QRect(left, top, width, height);
+    return design;
 }
 
-inline ControlSpec StaticText(const QString& n, int l, int t, int w, int h) { return row(ControlKind::StaticText, n, l, t, w, h); }
-inline ControlSpec PushButton(const QString& n, int l, int t, int w, int h) { return row(ControlKind::PushButton, n, l, t, w, h); }
-inline ControlSpec TextField(const QString& n, int l, int t, int w, int h) { return row(ControlKind::TextField, n, l, t, w, h); }
-inline ControlSpec RadioButton(const QString& n, int l, int t, int w, int h) { return row(ControlKind::RadioButton, n, l, t, w, h); }
-inline ControlSpec Rectangle(const QString& n, int l, int t, int w, int h) { return row(ControlKind::Rectangle, n, l, t, w, h); }
-inline ControlSpec Line(const QString& n, int l, int t, int w, int h) { return row(ControlKind::Line, n, l, t, w, h); }
-inline ControlSpec Canvas(const QString& n, int l, int t, int w, int h) { return row(ControlKind::Canvas, n, l, t, w, h); }
-inline ControlSpec ImageWell(const QString& n, int l, int t, int w, int h) { return row(ControlKind::ImageWell, n, l, t, w, h); }
-inline ControlSpec PopupMenu(const QString& n, int l, int t, int w, int h) { return row(ControlKind::PopupMenu, n, l, t, w, h); }
-inline ControlSpec TabPanel(const QString& n, int l, int t, int w, int h) { return row(ControlKind::TabPanel, n, l, t, w, h); }
-inline ControlSpec Timer(const QString& n) { return row(ControlKind::Timer, n, 0, 0, 0, 0); }
+inline ControlDesign StaticText(const QString& n, int l, int t, int w, int h) { return row(ControlKind::StaticText, n, l, t, w, h); }
+inline ControlDesign PushButton(const QString& n, int l, int t, int w, int h) { return row(ControlKind::PushButton, n, l, t, w, h); }
+inline ControlDesign TextField(const QString& n, int l, int t, int w, int h) { return row(ControlKind::TextField, n, l, t, w, h); }
+inline ControlDesign RadioButton(const QString& n, int l, int t, int w, int h) { return row(ControlKind::RadioButton, n, l, t, w, h); }
+inline ControlDesign Rectangle(const QString& n, int l, int t, int w, int h) { return row(ControlKind::Rectangle, n, l, t, w, h); }
+inline ControlDesign Line(const QString& n, int l, int t, int w, int h) { return row(ControlKind::Line, n, l, t, w, h); }
+inline ControlDesign Canvas(const QString& n, int l, int t, int w, int h) { return row(ControlKind::Canvas, n, l, t, w, h); }
+inline ControlDesign ImageWell(const QString& n, int l, int t, int w, int h) { return row(ControlKind::ImageWell, n, l, t, w, h); }
+inline ControlDesign PopupMenu(const QString& n, int l, int t, int w, int h) { return row(ControlKind::PopupMenu, n, l, t, w, h); }
+inline ControlDesign TabPanel(const QString& n, int l, int t, int w, int h) { return row(ControlKind::TabPanel, n, l, t, w, h); }
+inline ControlDesign Timer(const QString& n) { return row(ControlKind::Timer, n, 0, 0, 0, 0); }
 
 // The name of an element of a control array: "ImageWell1(3)".
 inline QString element(const QString& array, int index) { return QStringLiteral("%1(%2)").arg(array).arg(index); }

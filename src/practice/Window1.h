@@ -11,14 +11,16 @@
 //   Window1Report.cpp    the printed report
 //   Window1Windows.cpp   opening other windows and quitting
 //   Window1Entry.cpp     keying in a pair of equations ("Sums by User")
+// Other windows reach it through practice/Practice.h; only start-up and the
+// menu handlers know this class.
 #include "platform/Window.h"
 
 class Window1 : public platform::WindowOf<Window1> {
     Q_OBJECT
 
 public:
-    static platform::WindowSpec design();
-    static std::vector<platform::ControlSpec> controls();
+    static platform::WindowDesign design();
+    static std::vector<platform::ControlDesign> controls();
     static const platform::Handlers<Window1>& handlers();
 
     // --- setting up a sum, Continue, answer fields, clock ---

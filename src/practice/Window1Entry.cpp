@@ -6,7 +6,7 @@
 #include "platform/keys.h"
 #include "platform/numbers.h"
 #include "platform/seams.h"
-#include "practice/KeyedInPair.h"
+#include "rules/KeyedInPair.h"
 #include "state/Module1.h"
 #include "state/TextColours.h"
 

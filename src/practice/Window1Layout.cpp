@@ -3,15 +3,15 @@
 // sizes of text are pixels.
 #include "practice/Window1.h"
 
-#include "shell/Pictures.h"
+#include "rules/Pictures.h"
 #include "state/TextColours.h"
 
 using namespace platform;
 namespace L = platform::layout;
 namespace colour = textcolours::practice;
 
-WindowSpec Window1::design() {
-    return WindowSpec()
+WindowDesign Window1::design() {
+    return WindowDesign()
         .Title(QStringLiteral("Tandrel"))
         .Size(733, 550)
         .Frame(0)
@@ -21,7 +21,7 @@ WindowSpec Window1::design() {
         .Backdrop(&Pictures::TDBack4);
 }
 
-std::vector<ControlSpec> Window1::controls() {
+std::vector<ControlDesign> Window1::controls() {
     return {
         L::StaticText("StaticText10", 82, 71, 126, 14).Text("Sums by Computer").Font("Chicago", 12).TextColor(255, 254, 38).Tab(0),
         L::Rectangle("Rectangle4", 243, 292, 45, 24).Fill(255, 255, 255).Border(1, 0, 0, 0),

@@ -4,8 +4,8 @@
 
 #include "platform/numbers.h"
 #include "platform/seams.h"
-#include "practice/TypedAnswers.h"
-#include "shell/Pictures.h"
+#include "rules/Pictures.h"
+#include "rules/TypedAnswers.h"
 #include "state/Module1.h"
 #include "state/TextColours.h"
 

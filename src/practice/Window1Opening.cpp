@@ -5,7 +5,7 @@
 #include "platform/numbers.h"
 #include "platform/seams.h"
 #include "platform/text.h"
-#include "practice/LevelPanel.h"
+#include "rules/LevelPanel.h"
 #include "state/Module1.h"
 #include "state/TextColours.h"
 

@@ -5,8 +5,8 @@
 #include "platform/keys.h"
 #include "platform/numbers.h"
 #include "platform/seams.h"
-#include "practice/AnswerRules.h"
-#include "practice/HelpPageCase.h"
+#include "rules/AnswerRules.h"
+#include "rules/HelpPageCase.h"
 #include "state/Module1.h"
 #include "state/TextColours.h"
 

@@ -1,23 +1,20 @@
 #include "shell/AboutBox.h"
 
-#include "platform/pictures.h"
 #include "platform/seams.h"
-#include "shell/Pictures.h"
+#include "rules/Manual.h"
+#include "rules/Pictures.h"
 
-#include <QDir>
 #include <QUrl>
 
 using namespace platform;
 namespace L = platform::layout;
-
-QString AboutBox::manualFile() { return QDir(resourcesFolder()).filePath(QStringLiteral("README.md")); }
 
 QString AboutBox::webAddress() {
     // A web address given at build time wins; otherwise the manual, found
     // where the program now is.
     const QString configured = QStringLiteral(TANDREL_WEB_ADDRESS);
     if (!configured.isEmpty()) return configured;
-    return QUrl::fromLocalFile(manualFile()).toString(QUrl::FullyEncoded);
+    return QUrl::fromLocalFile(manual::file()).toString(QUrl::FullyEncoded);
 }
 
 QString AboutBox::linkText() {
@@ -28,9 +25,9 @@ QString AboutBox::linkText() {
 
 QString AboutBox::versionText() { return QStringLiteral("Version " TANDREL_VERSION); }
 
-WindowSpec AboutBox::design() { return WindowSpec().Title(QString()).Size(388, 328).Frame(1).Placement(3); }
+WindowDesign AboutBox::design() { return WindowDesign().Title(QString()).Size(388, 328).Frame(1).Placement(3); }
 
-std::vector<ControlSpec> AboutBox::controls() {
+std::vector<ControlDesign> AboutBox::controls() {
     return {
         L::StaticText("StaticText1", 93, 75, 201, 30).Text("Tandrel").Font("Helvetica", 16).Bold()
             .TextColor(24, 34, 205).Centered().Tab(0),

@@ -8,12 +8,10 @@ class AboutBox : public platform::WindowOf<AboutBox> {
     Q_OBJECT
 
 public:
-    static platform::WindowSpec design();
-    static std::vector<platform::ControlSpec> controls();
+    static platform::WindowDesign design();
+    static std::vector<platform::ControlDesign> controls();
     static const platform::Handlers<AboutBox>& handlers();
 
-    // The manual: the README that the build puts beside the pictures.
-    static QString manualFile();
     // The address the link opens, what the link shows, and the version text.
     static QString webAddress();
     static QString linkText();

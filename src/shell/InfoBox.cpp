@@ -3,8 +3,8 @@
 using namespace platform;
 namespace L = platform::layout;
 
-WindowSpec InfoBox::design() {
-    return WindowSpec()
+WindowDesign InfoBox::design() {
+    return WindowDesign()
         .Title(QStringLiteral("Tandrel - Info"))
         .Size(650, 488)
         .Frame(1)
@@ -15,7 +15,7 @@ WindowSpec InfoBox::design() {
 // The texts align words with runs of blanks; they are kept exactly.
 // StaticText10 is longer than its box: only its score table shows, and
 // StaticText11, just below, shows the report text of its own.
-std::vector<ControlSpec> InfoBox::controls() {
+std::vector<ControlDesign> InfoBox::controls() {
     // The body texts: black Helvetica 12, left aligned, wrapped.
     auto text = [](const char* name, int l, int t, int w, int h, const char* content) {
         return L::StaticText(name, l, t, w, h).Text(QString::fromUtf8(content)).Font("Helvetica", 12)

@@ -8,8 +8,8 @@ class InfoBox : public platform::WindowOf<InfoBox> {
     Q_OBJECT
 
 public:
-    static platform::WindowSpec design();
-    static std::vector<platform::ControlSpec> controls();
+    static platform::WindowDesign design();
+    static std::vector<platform::ControlDesign> controls();
     static const platform::Handlers<InfoBox>& handlers();
 
     void AboutOKButton_Action();

@@ -1,6 +1,6 @@
 #include "shell/QuitDialogs.h"
 
-#include "practice/Window1.h"
+#include "practice/Practice.h"
 #include "state/Module1.h"
 
 using namespace platform;
@@ -8,11 +8,11 @@ namespace L = platform::layout;
 
 namespace shell {
 
-WindowSpec quitDialogDesign() {
-    return WindowSpec().Title(QStringLiteral("Tandrel")).Size(300, 86).Frame(1).Placement(3);
+WindowDesign quitDialogDesign() {
+    return WindowDesign().Title(QStringLiteral("Tandrel")).Size(300, 86).Frame(1).Placement(3);
 }
 
-std::vector<ControlSpec> quitDialogControls() {
+std::vector<ControlDesign> quitDialogControls() {
     return {
         L::PushButton("Quit1", 200, 56, 78, 20).Text("Quit").Font("System", 12).Tab(0),
         L::PushButton("DonQuitButton", 43, 56, 88, 20).Text("Don't Quit").Font("System", 12).Cancel().Tab(1),
@@ -50,14 +50,7 @@ void QuitDialogBox::Quit1_Action() { shell::confirmQuit(); }
 
 void QuitDialogBox::DonQuitButton_Action() {
     Close();
-    // The dialog does not hold the pupil back: meanwhile the next sum may
-    // have been started. Its buttons stay hidden until that sum is marked,
-    // or Continue could skip it.
-    Window1& practice = Window1::instance();
-    if (practice.sumInProgress()) return;
-    practice.button("PrintButton").SetVisible(true);
-    practice.button("QuitButton").SetVisible(true);
-    practice.button("ContinueButton").SetVisible(!(Module1::N == Module1::MaxNo || Module1::flag2 == 1));
+    practice::quitDeclined();
 }
 
 void QuitDialogBox::Event_Paint(QPainter& g) { drawCautionIcon(g, 10, 10); }

@@ -12,8 +12,8 @@
 
 namespace shell {
 
-platform::WindowSpec quitDialogDesign();
-std::vector<platform::ControlSpec> quitDialogControls();
+platform::WindowDesign quitDialogDesign();
+std::vector<platform::ControlDesign> quitDialogControls();
 
 }  // namespace shell
 
@@ -21,8 +21,8 @@ class QuitDialogBox : public platform::WindowOf<QuitDialogBox> {
     Q_OBJECT
 
 public:
-    static platform::WindowSpec design() { return shell::quitDialogDesign(); }
-    static std::vector<platform::ControlSpec> controls() { return shell::quitDialogControls(); }
+    static platform::WindowDesign design() { return shell::quitDialogDesign(); }
+    static std::vector<platform::ControlDesign> controls() { return shell::quitDialogControls(); }
     static const platform::Handlers<QuitDialogBox>& handlers();
 
     void Quit1_Action();
@@ -36,8 +36,8 @@ class QuitDialogBox2 : public platform::WindowOf<QuitDialogBox2> {
     Q_OBJECT
 
 public:
-    static platform::WindowSpec design() { return shell::quitDialogDesign(); }
-    static std::vector<platform::ControlSpec> controls() { return shell::quitDialogControls(); }
+    static platform::WindowDesign design() { return shell::quitDialogDesign(); }
+    static std::vector<platform::ControlDesign> controls() { return shell::quitDialogControls(); }
     static const platform::Handlers<QuitDialogBox2>& handlers();
 
     void Quit1_Action();

@@ -8,7 +8,7 @@
 //   class Revision2 : public tutorial::Page<Revision2> {
 //       Q_OBJECT
 //   public:
-//       static std::vector<platform::ControlSpec> controls();
+//       static std::vector<platform::ControlDesign> controls();
 //       static const tutorial::Script& script();
 //   };
 #include "platform/Window.h"
@@ -19,37 +19,37 @@ namespace tutorial {
 // --- the frame ------------------------------------------------------------------
 
 // The window every page is: 680 x 510, grey, titled, no close box.
-platform::WindowSpec pageWindow();
+platform::WindowDesign pageWindow();
 
 // The kinds of control a page is made of, with what their rows share.
 namespace rows {
 // A white rectangle with a black border: the bands and the title frames.
-platform::ControlSpec band(const QString& name, int left, int top, int width, int height);
+platform::ControlDesign band(const QString& name, int left, int top, int width, int height);
 // Close, Next and Back, on the bottom bar.
-platform::ControlSpec pageButton(const QString& name, int left, int top, const QString& caption);
+platform::ControlDesign pageButton(const QString& name, int left, int top, const QString& caption);
 // "Simultaneous Equations" at the top.
-platform::ControlSpec heading(int left, int top, int width, int height);
+platform::ControlDesign heading(int left, int top, int width, int height);
 // Black Arial text, bold, shown from the start: the introduction and the given equations.
-platform::ControlSpec introduction(const QString& name, int left, int top, int width, int height, int size,
+platform::ControlDesign introduction(const QString& name, int left, int top, int width, int height, int size,
                                    const QString& text);
 // The line under the introduction that tells the pupil what to do next.
-platform::ControlSpec instructionLine(const QString& name, int left, int top, int width, int height);
+platform::ControlDesign instructionLine(const QString& name, int left, int top, int width, int height);
 // Bold Arial in the green of the method titles, the '?' markers and the column sums.
-platform::ControlSpec greenText(const QString& name, int left, int top, int width, int height, int size,
+platform::ControlDesign greenText(const QString& name, int left, int top, int width, int height, int size,
                                 const QString& text);
-platform::ControlSpec methodTitle(const QString& name, int left, int top, int width, int height, const QString& text);
+platform::ControlDesign methodTitle(const QString& name, int left, int top, int width, int height, const QString& text);
 // A step of a worked solution, hidden until revealed.
-platform::ControlSpec solutionLine(const QString& name, int left, int top, int width, int height, const QString& text);
+platform::ControlDesign solutionLine(const QString& name, int left, int top, int width, int height, const QString& text);
 // The green "+ 0" of a column sum, hidden.
-platform::ControlSpec columnSum(const QString& name, int left, int top, int width, int height, const QString& text);
-platform::ControlSpec marker(const QString& name, int left, int top, int width, int height);
+platform::ControlDesign columnSum(const QString& name, int left, int top, int width, int height, const QString& text);
+platform::ControlDesign marker(const QString& name, int left, int top, int width, int height);
 // A white box with a coloured border, hidden, under the terms a marker explains.
-platform::ControlSpec box(const QString& name, int left, int top, int width, int height, int r, int g, int b);
-platform::ControlSpec continueButton(const QString& name, int left, int top, const QString& font);
+platform::ControlDesign box(const QString& name, int left, int top, int width, int height, int r, int g, int b);
+platform::ControlDesign continueButton(const QString& name, int left, int top, const QString& font);
 // The line at the foot that points the pupil to the '?' markers.
-platform::ControlSpec hintLine(int left, int top, int width, int height, const QString& text);
-platform::ControlSpec rule(int left, int top, int width);
-platform::ControlSpec messageCanvas(int left, int top, int width, int height);
+platform::ControlDesign hintLine(int left, int top, int width, int height, const QString& text);
+platform::ControlDesign rule(int left, int top, int width);
+platform::ControlDesign messageCanvas(int left, int top, int width, int height);
 
 // Runs of blanks and dots that line terms up, counted rather than typed.
 QString blanks(int count);
@@ -97,7 +97,7 @@ public:
     int s = 0;   // 1 while the Substitution Method is under way on this page
     int s1 = 0;  // 1 while the Elimination Method is under way on this page
 
-    static platform::WindowSpec design() { return pageWindow(); }
+    static platform::WindowDesign design() { return pageWindow(); }
     static const platform::Handlers<W>& handlers();
 
     void CButton_Action() { this->Close(); }

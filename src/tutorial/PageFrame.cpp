@@ -11,8 +11,8 @@ namespace L = platform::layout;
 
 namespace tutorial {
 
-WindowSpec pageWindow() {
-    return WindowSpec().Title(QStringLiteral("Tandrel")).Size(680, 510).Frame(1).Placement(3).BackColor(244, 244, 244);
+WindowDesign pageWindow() {
+    return WindowDesign().Title(QStringLiteral("Tandrel")).Size(680, 510).Frame(1).Placement(3).BackColor(244, 244, 244);
 }
 
 namespace rows {
@@ -20,15 +20,15 @@ namespace rows {
 // The pages are set in Arial; the page buttons in the system font.
 const char* const kArial = "Arial";
 
-ControlSpec band(const QString& name, int left, int top, int width, int height) {
+ControlDesign band(const QString& name, int left, int top, int width, int height) {
     return L::Rectangle(name, left, top, width, height).Fill(255, 255, 255).Border(1, 0, 0, 0);
 }
 
-ControlSpec pageButton(const QString& name, int left, int top, const QString& caption) {
+ControlDesign pageButton(const QString& name, int left, int top, const QString& caption) {
     return L::PushButton(name, left, top, 52, 18).Text(caption).Font("System", 12).Within("Rectangle15");
 }
 
-ControlSpec heading(int left, int top, int width, int height) {
+ControlDesign heading(int left, int top, int width, int height) {
     return L::StaticText("StaticText1", left, top, width, height)
         .Text("Simultaneous Equations")
         .Font(kArial, 18)
@@ -37,11 +37,11 @@ ControlSpec heading(int left, int top, int width, int height) {
         .Centered();
 }
 
-ControlSpec introduction(const QString& name, int left, int top, int width, int height, int size, const QString& text) {
+ControlDesign introduction(const QString& name, int left, int top, int width, int height, int size, const QString& text) {
     return L::StaticText(name, left, top, width, height).Text(text).Font(kArial, size).Bold().TextColor(0, 0, 0).MultiLine();
 }
 
-ControlSpec instructionLine(const QString& name, int left, int top, int width, int height) {
+ControlDesign instructionLine(const QString& name, int left, int top, int width, int height) {
     return L::StaticText(name, left, top, width, height)
         .Text("Place mouse pointer over each method to see the solution.\r")
         .Font(kArial, 14)
@@ -50,35 +50,35 @@ ControlSpec instructionLine(const QString& name, int left, int top, int width, i
         .MultiLine();
 }
 
-ControlSpec greenText(const QString& name, int left, int top, int width, int height, int size, const QString& text) {
+ControlDesign greenText(const QString& name, int left, int top, int width, int height, int size, const QString& text) {
     return L::StaticText(name, left, top, width, height).Text(text).Font(kArial, size).Bold().TextColor(47, 139, 32);
 }
 
-ControlSpec methodTitle(const QString& name, int left, int top, int width, int height, const QString& text) {
+ControlDesign methodTitle(const QString& name, int left, int top, int width, int height, const QString& text) {
     return greenText(name, left, top, width, height, 14, text).MultiLine();
 }
 
-ControlSpec solutionLine(const QString& name, int left, int top, int width, int height, const QString& text) {
+ControlDesign solutionLine(const QString& name, int left, int top, int width, int height, const QString& text) {
     return introduction(name, left, top, width, height, 16, text).Hidden();
 }
 
-ControlSpec columnSum(const QString& name, int left, int top, int width, int height, const QString& text) {
+ControlDesign columnSum(const QString& name, int left, int top, int width, int height, const QString& text) {
     return greenText(name, left, top, width, height, 16, text).Hidden().MultiLine();
 }
 
-ControlSpec marker(const QString& name, int left, int top, int width, int height) {
+ControlDesign marker(const QString& name, int left, int top, int width, int height) {
     return greenText(name, left, top, width, height, 14, "?\r").Centered().Hidden();
 }
 
-ControlSpec box(const QString& name, int left, int top, int width, int height, int r, int g, int b) {
+ControlDesign box(const QString& name, int left, int top, int width, int height, int r, int g, int b) {
     return L::Rectangle(name, left, top, width, height).Fill(255, 255, 255).Border(1, r, g, b).Hidden();
 }
 
-ControlSpec continueButton(const QString& name, int left, int top, const QString& font) {
+ControlDesign continueButton(const QString& name, int left, int top, const QString& font) {
     return L::PushButton(name, left, top, 65, 18).Text("Continue").Font(font, 11).Hidden();
 }
 
-ControlSpec hintLine(int left, int top, int width, int height, const QString& text) {
+ControlDesign hintLine(int left, int top, int width, int height, const QString& text) {
     return L::StaticText("StaticText28", left, top, width, height)
         .Text(text)
         .Font(kArial, 12)
@@ -87,11 +87,11 @@ ControlSpec hintLine(int left, int top, int width, int height, const QString& te
         .MultiLine();
 }
 
-ControlSpec rule(int left, int top, int width) {
+ControlDesign rule(int left, int top, int width) {
     return L::Line("Line1", left, top, width, 0).Border(1, 0, 0, 0).Hidden();
 }
 
-ControlSpec messageCanvas(int left, int top, int width, int height) {
+ControlDesign messageCanvas(int left, int top, int width, int height) {
     return L::Canvas("Canvas1", left, top, width, height);
 }
 

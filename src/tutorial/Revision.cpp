@@ -9,7 +9,7 @@ using namespace tutorial::rows;
 
 // Later controls lie over earlier ones: every box comes before the lines it
 // frames, so that its white fill lies under them.
-std::vector<ControlSpec> Revision::controls() {
+std::vector<ControlDesign> Revision::controls() {
     return {
         band("Rectangle15", -1, 478, 682, 24),
         pageButton("CButton", 553, 480, "Close"),

@@ -14,7 +14,7 @@ class Revision : public tutorial::Page<Revision> {
     Q_OBJECT
 
 public:
-    static std::vector<platform::ControlSpec> controls();
+    static std::vector<platform::ControlDesign> controls();
     static const tutorial::Script& script();
 };
 
@@ -23,7 +23,7 @@ class Revision2 : public tutorial::Page<Revision2> {
     Q_OBJECT
 
 public:
-    static std::vector<platform::ControlSpec> controls();
+    static std::vector<platform::ControlDesign> controls();
     static const tutorial::Script& script();
 };
 
@@ -32,6 +32,6 @@ class Revision3 : public tutorial::Page<Revision3> {
     Q_OBJECT
 
 public:
-    static std::vector<platform::ControlSpec> controls();
+    static std::vector<platform::ControlDesign> controls();
     static const tutorial::Script& script();
 };

@@ -9,7 +9,7 @@ using namespace tutorial::rows;
 
 // Later controls lie over earlier ones: every box comes before the lines it
 // frames, so that its white fill lies under them.
-std::vector<ControlSpec> Revision2::controls() {
+std::vector<ControlDesign> Revision2::controls() {
     const QString putYIn = "Put y = -3 in Eq (1),\r" + blanks(5) + "2x = y + 5\r" + blanks(5) + "2x = -3 + 5";
     const QString yFound = "2y = -6\r  y = -3    (Ans.)";
     const QString xFound = "2x = 2\r  x = 1    (Ans.)";

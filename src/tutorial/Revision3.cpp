@@ -12,7 +12,7 @@ using namespace tutorial::rows;
 
 // Later controls lie over earlier ones: every box comes before the lines it
 // frames, so that its white fill lies under them.
-std::vector<ControlSpec> Revision3::controls() {
+std::vector<ControlDesign> Revision3::controls() {
     const QString putYIn = "Put y = 3 in Eq (1),\r" + blanks(7) + "x = 2 - 2y\r" + blanks(7) + "x = 2 - 2(3)";
     const QString yFound = "5y = 15\r  y = 3    (Ans.)";
     const QString xFound = "x = 2 - 6\rx = -4    (Ans.)";

@@ -23,8 +23,8 @@ class Window2 : public platform::WindowOf<Window2> {
     Q_OBJECT
 
 public:
-    static platform::WindowSpec design();
-    static std::vector<platform::ControlSpec> controls();
+    static platform::WindowDesign design();
+    static std::vector<platform::ControlDesign> controls();
     static const platform::Handlers<Window2>& handlers();
 
     // --- players' entry and the start of play ---

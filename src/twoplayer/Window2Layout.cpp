@@ -9,9 +9,9 @@ using namespace platform;
 namespace L = platform::layout;
 namespace colour = textcolours::twoplayer;
 
-WindowSpec Window2::design() {
+WindowDesign Window2::design() {
     // Built hidden: only the practice window's "2 Players" shows it.
-    return WindowSpec()
+    return WindowDesign()
         .Title(QStringLiteral("Tandrel"))
         .Size(733, 550)
         .Frame(0)
@@ -21,7 +21,7 @@ WindowSpec Window2::design() {
         .MenuBar();
 }
 
-std::vector<ControlSpec> Window2::controls() {
+std::vector<ControlDesign> Window2::controls() {
     return {
         L::TextField("NameField2", 220, 295, 380, 24).Font("Helvetica", 12).TextColor(0, 0, 0).Tab(0).LimitText(40),
         L::TextField("ClassField2", 220, 326, 120, 22).Font("Helvetica", 12).TextColor(0, 0, 0).Tab(1).LimitText(12),

@@ -3,7 +3,7 @@
 #include "twoplayer/Window2.h"
 
 #include "platform/seams.h"
-#include "practice/Window1.h"
+#include "practice/Practice.h"
 #include "shell/QuitDialogs.h"
 #include "state/Module1.h"
 
@@ -12,7 +12,7 @@ void Window2::Event_Open() {
     // still in its own field. A window made hidden by the menus keeps what
     // it copied then.
     label("NameText1").SetText(Module1::Name);
-    label("ClassText1").SetText(Window1::instance().field("ClassField").Text());
+    label("ClassText1").SetText(practice::pupilClass());
     label("RorWStaticText2").SetText(QStringLiteral("Player 2: Please key in your name and click 'OK'."));
 }
 
@@ -22,7 +22,7 @@ void Window2::QuitButton_Action() {
 }
 
 void Window2::PushButton2_Action() {
-    Window1::instance().Show();
+    practice::show();
     // Our own close must not be taken for the program's quit.
     Module1::switch_ = 1;
     Window2::instance().Close();

@@ -5,7 +5,7 @@
 
 #include "platform/numbers.h"
 #include "platform/seams.h"
-#include "practice/TypedAnswers.h"
+#include "rules/TypedAnswers.h"
 #include "state/Module1.h"
 #include "state/TextColours.h"
 #include "twoplayer/Window2Panels.h"

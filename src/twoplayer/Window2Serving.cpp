@@ -4,7 +4,7 @@
 
 #include "platform/numbers.h"
 #include "platform/seams.h"
-#include "practice/AnswerRules.h"
+#include "rules/AnswerRules.h"
 #include "state/Module1.h"
 #include "state/TextColours.h"
 #include "twoplayer/Window2Panels.h"

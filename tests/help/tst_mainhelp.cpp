@@ -5,9 +5,9 @@
 #include "help/MainHelp.h"
 #include "platform/StaticText.h"
 #include "practice/Window1.h"
-#include "shell/AboutBox.h"
+#include "rules/Manual.h"
+#include "rules/Pictures.h"
 #include "shell/Menu.h"
-#include "shell/Pictures.h"
 #include "shell/Startup.h"
 #include "state/Module1.h"
 #include "state/TextColours.h"
@@ -493,9 +493,9 @@ void MainHelpTest::byUserNotesAreThreeParagraphs() {
 // promises no contact: no one answers an address written there.
 void MainHelpTest::supportSaysWhereTheManualIs() {
     const QString support = openHelp().label("StaticText12").Text();
-    const QString manual = QDir::toNativeSeparators(AboutBox::manualFile());
+    const QString manual = QDir::toNativeSeparators(manual::file());
     QVERIFY2(support.split(u'\r').contains(manual), qPrintable(support));
-    QVERIFY2(QFileInfo(AboutBox::manualFile()).isFile(), qPrintable(manual));
+    QVERIFY2(QFileInfo(manual::file()).isFile(), qPrintable(manual));
     for (const char* promise : {"contact", "support", "report a bug", "@", "http"})
         QVERIFY2(!support.contains(QLatin1String(promise), Qt::CaseInsensitive), promise);
 }

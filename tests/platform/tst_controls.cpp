@@ -16,8 +16,8 @@ class KindsWindow : public WindowOf<KindsWindow> {
     Q_OBJECT
 
 public:
-    static WindowSpec design() { return WindowSpec().Title("Kinds").Size(400, 300).Frame(1).BackColor(240, 240, 200); }
-    static std::vector<ControlSpec> controls() {
+    static WindowDesign design() { return WindowDesign().Title("Kinds").Size(400, 300).Frame(1).BackColor(240, 240, 200); }
+    static std::vector<ControlDesign> controls() {
         return {
             L::RadioButton("Radio1", 10, 10, 18, 18),
             L::RadioButton("Radio2", 10, 30, 18, 18),

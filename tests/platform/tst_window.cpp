@@ -28,8 +28,8 @@ class TestWindow : public WindowOf<TestWindow> {
     Q_OBJECT
 
 public:
-    static WindowSpec design() { return WindowSpec().Title("Test").Size(300, 200).Frame(0).CloseBox(); }
-    static std::vector<ControlSpec> controls() {
+    static WindowDesign design() { return WindowDesign().Title("Test").Size(300, 200).Frame(0).CloseBox(); }
+    static std::vector<ControlDesign> controls() {
         return {
             L::TextField("Field1", 10, 10, 80, 22).LimitText(5).Tab(2),
             L::TextField("Field2", 100, 10, 80, 22).Tab(3),
@@ -117,8 +117,8 @@ class MisspeltWindow : public WindowOf<MisspeltWindow> {
     Q_OBJECT
 
 public:
-    static WindowSpec design() { return WindowSpec().Title("Misspelt").Size(200, 100).Frame(0); }
-    static std::vector<ControlSpec> controls() { return {L::StaticText("Label", 10, 10, 100, 20).Text("press me")}; }
+    static WindowDesign design() { return WindowDesign().Title("Misspelt").Size(200, 100).Frame(0); }
+    static std::vector<ControlDesign> controls() { return {L::StaticText("Label", 10, 10, 100, 20).Text("press me")}; }
     static const Handlers<MisspeltWindow>& handlers() {
         static const Handlers<MisspeltWindow> table = {{"Labl", Event::MouseEnter, &MisspeltWindow::Label_MouseEnter}};
         return table;

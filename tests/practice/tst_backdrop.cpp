@@ -174,20 +174,20 @@ void enter(Game game) {
 }
 
 // Texts placed in a designed rectangle, as painted, that leave its inside.
-QStringList textsOutOfTheirBoxes(const platform::Window& w, const std::vector<platform::ControlSpec>& layout) {
+QStringList textsOutOfTheirBoxes(const platform::Window& w, const std::vector<platform::ControlDesign>& layout) {
     QStringList faults;
-    for (const platform::ControlSpec& spec : layout) {
-        if (spec.kind != platform::ControlKind::StaticText || spec.within.isEmpty()) continue;
-        const auto box = std::find_if(layout.begin(), layout.end(), [&](const platform::ControlSpec& other) {
-            return other.name == spec.within && other.kind == platform::ControlKind::Rectangle;
+    for (const platform::ControlDesign& design : layout) {
+        if (design.kind != platform::ControlKind::StaticText || design.within.isEmpty()) continue;
+        const auto box = std::find_if(layout.begin(), layout.end(), [&](const platform::ControlDesign& other) {
+            return other.name == design.within && other.kind == platform::ControlKind::Rectangle;
         });
-        QWidget* text = w.find(spec.name)->widget();
+        QWidget* text = w.find(design.name)->widget();
         if (box == layout.end() || !text->isVisible()) continue;
         const int b = box->borderWidth;
         const QRect inside = box->geometry.adjusted(b, b, -b, -b);
         const QRect ink = inkOf(text);
         if (!ink.isEmpty() && !inside.contains(ink))
-            faults << QStringLiteral("%1 out of %2").arg(spec.name, spec.within);
+            faults << QStringLiteral("%1 out of %2").arg(design.name, design.within);
     }
     return faults;
 }

@@ -25,10 +25,10 @@ class StandIn : public platform::WindowOf<StandIn> {
     Q_OBJECT
 
 public:
-    static platform::WindowSpec design() {
-        return platform::WindowSpec().Title("Stand-in").Size(300, 200).Frame(0).Placement(1).MenuBar();
+    static platform::WindowDesign design() {
+        return platform::WindowDesign().Title("Stand-in").Size(300, 200).Frame(0).Placement(1).MenuBar();
     }
-    static std::vector<platform::ControlSpec> controls() { return {}; }
+    static std::vector<platform::ControlDesign> controls() { return {}; }
     static const platform::Handlers<StandIn>& handlers() {
         static const platform::Handlers<StandIn> none;
         return none;

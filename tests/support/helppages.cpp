@@ -11,7 +11,7 @@ namespace {
 template <class W>
 std::vector<Overlay> overlaysOf() {
     std::vector<Overlay> list;
-    for (const platform::ControlSpec& row : W::controls())
+    for (const platform::ControlDesign& row : W::controls())
         for (const auto& h : W::handlers())
             if (h.event == platform::Event::Open && h.control == row.name) list.push_back({row.name, row.within});
     return list;

@@ -4,7 +4,7 @@
 #include "platform/numbers.h"
 #include "platform/Window.h"
 #include "platform/seams.h"
-#include "practice/AnswerRules.h"
+#include "rules/AnswerRules.h"
 #include "state/Module1.h"
 #include "state/TextColours.h"
 #include "support/testing.h"

@@ -1,4 +1,4 @@
-#include "practice/LevelPanel.h"
+#include "rules/LevelPanel.h"
 
 namespace levelpanel {
 

@@ -1,8 +1,8 @@
-#include "practice/TypedAnswers.h"
+#include "rules/TypedAnswers.h"
 
 #include "platform/StaticText.h"
 #include "platform/TextField.h"
-#include "practice/AnswerRules.h"
+#include "rules/AnswerRules.h"
 #include "state/Module1.h"
 #include "state/TextColours.h"
 

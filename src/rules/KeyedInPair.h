@@ -2,8 +2,9 @@
 // A pair of equations that the pupil keys in ("Sums by User"), without
 // widgets: what each entry field lets in and keeps, how a field's text counts
 // as a number, the solution and the checks that refuse a pair, and the texts
-// in which an accepted pair is shown. Window1Entry.cpp binds these rules to
-// the entry fields of the practice window.
+// in which an accepted pair is shown. practice/Window1Entry.cpp binds these
+// rules to the entry fields of the practice window; the guides filter their
+// factor fields and drop a doubled sign by the same rules.
 #include "state/Exact.h"
 
 #include <QString>

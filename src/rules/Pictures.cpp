@@ -1,4 +1,4 @@
-#include "shell/Pictures.h"
+#include "rules/Pictures.h"
 
 #include "platform/pictures.h"
 

@@ -1,4 +1,4 @@
-#include "practice/HelpPageCase.h"
+#include "rules/HelpPageCase.h"
 
 #include "state/Module1.h"
 

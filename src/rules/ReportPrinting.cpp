@@ -1,4 +1,4 @@
-#include "practice/ReportPrinting.h"
+#include "rules/ReportPrinting.h"
 
 #include "platform/seams.h"
 #include "state/Module1.h"

@@ -1,4 +1,4 @@
-#include "practice/AnswerRules.h"
+#include "rules/AnswerRules.h"
 
 #include "platform/numbers.h"
 #include "platform/text.h"

@@ -1,8 +1,8 @@
-#include "practice/KeyedInPair.h"
+#include "rules/KeyedInPair.h"
 
 #include "platform/keys.h"
 #include "platform/numbers.h"
-#include "practice/HelpPageCase.h"
+#include "rules/HelpPageCase.h"
 #include "state/Module1.h"
 
 #include <cmath>
