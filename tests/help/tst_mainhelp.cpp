@@ -8,7 +8,6 @@
 #include "rules/Manual.h"
 #include "rules/Pictures.h"
 #include "shell/Menu.h"
-#include "shell/Startup.h"
 #include "state/Module1.h"
 #include "state/TextColours.h"
 #include "support/practice.h"
@@ -91,10 +90,7 @@ class MainHelpTest : public QObject {
 
 private slots:
     void init() { testing::startProgram(); }
-    void cleanupTestCase() {
-        platform::Windows::discardAll();
-        shell::ShutDown();
-    }
+    void cleanupTestCase() { testing::endProgram(); }
 
     void opensOnceOnTheTutorialPage_data();
     void opensOnceOnTheTutorialPage();

@@ -12,7 +12,6 @@
 #include "shell/AboutBox.h"
 #include "shell/InfoBox.h"
 #include "shell/Menu.h"
-#include "shell/Startup.h"
 #include "support/shellfixture.h"
 #include "support/testing.h"
 
@@ -58,10 +57,7 @@ private slots:
         opened.clear();
         platform::setWebOpener([](const QString& address) { opened << address; });
     }
-    void cleanupTestCase() {
-        platform::Windows::discardAll();
-        shell::ShutDown();
-    }
+    void cleanupTestCase() { testing::endProgram(); }
 
     void infoOpensOnce_data();
     void infoOpensOnce();

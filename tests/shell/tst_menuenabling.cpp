@@ -6,7 +6,6 @@
 #include "practice/Window1.h"
 #include "shell/InfoBox.h"
 #include "shell/Menu.h"
-#include "shell/Startup.h"
 #include "support/shellfixture.h"
 #include "support/testing.h"
 
@@ -91,10 +90,7 @@ class MenuEnablingTest : public QObject {
 
 private slots:
     void init() { testing::startProgram(); }
-    void cleanupTestCase() {
-        platform::Windows::discardAll();
-        shell::ShutDown();
-    }
+    void cleanupTestCase() { testing::endProgram(); }
 
     void usableWhenMenusOpen_data();
     void usableWhenMenusOpen();

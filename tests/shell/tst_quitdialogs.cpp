@@ -7,7 +7,6 @@
 #include "practice/Window1.h"
 #include "shell/InfoBox.h"
 #include "shell/QuitDialogs.h"
-#include "shell/Startup.h"
 #include "state/Module1.h"
 #include "support/practice.h"
 #include "support/shellfixture.h"
@@ -47,10 +46,7 @@ private slots:
         exitCodes.clear();
         platform::setQuitAction([](int code) { exitCodes << code; });
     }
-    void cleanupTestCase() {
-        platform::Windows::discardAll();
-        shell::ShutDown();
-    }
+    void cleanupTestCase() { testing::endProgram(); }
 
     void fileQuitBeforeAnySum();
     void closeBoxAfterAMarkedSum();

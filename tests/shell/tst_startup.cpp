@@ -9,7 +9,6 @@
 #include "platform/seams.h"
 #include "practice/Window1.h"
 #include "shell/Menu.h"
-#include "shell/Startup.h"
 #include "state/Module1.h"
 #include "support/painted.h"
 #include "support/practice.h"
@@ -80,10 +79,7 @@ private slots:
     // No test may leave a real page-setup dialog behind, nor a hook that
     // outlives its test.
     void cleanup() { platform::setPageSetupDialog([](platform::PageSetup&) { return false; }); }
-    void cleanupTestCase() {
-        platform::Windows::discardAll();
-        shell::ShutDown();
-    }
+    void cleanupTestCase() { testing::endProgram(); }
 
     void onlyThePracticeWindowIsOpen();
     void menusShowTheirItems_data();

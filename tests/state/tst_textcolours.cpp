@@ -7,7 +7,6 @@
 #include "platform/TextField.h"
 #include "platform/Window.h"
 #include "shell/Menu.h"
-#include "shell/Startup.h"
 #include "state/Module1.h"
 #include "support/painted.h"
 #include "support/practice.h"
@@ -116,10 +115,7 @@ class TextColoursTest : public QObject {
 
 private slots:
     void init() { testing::startProgram(); }
-    void cleanupTestCase() {
-        platform::Windows::discardAll();
-        shell::ShutDown();
-    }
+    void cleanupTestCase() { testing::endProgram(); }
 
     void readsAsPainted_data();
     void readsAsPainted();

@@ -1,5 +1,6 @@
 #include "support/shellfixture.h"
 
+#include "platform/Window.h"
 #include "practice/Window1.h"
 #include "shell/Startup.h"
 #include "state/Module1.h"
@@ -15,6 +16,11 @@ Window1& startProgram(const QString& separator) {
     Window1& practice = Window1::instance();
     if (!QTest::qWaitForWindowActive(&practice)) qWarning("the practice window did not become active");
     return practice;
+}
+
+void endProgram() {
+    platform::Windows::discardAll();
+    shell::ShutDown();
 }
 
 void putPracticeInto(Practice state) {

@@ -12,6 +12,10 @@ namespace testing {
 // without the event loop. Returns the practice window, shown and active.
 Window1& startProgram(const QString& separator = QStringLiteral("."));
 
+// Every window discarded and the start-up undone, at the end of a test run
+// that started the program.
+void endProgram();
+
 enum class Practice {
     BeforeFirstSum,   // Teach Me showing, no sum yet
     AwaitingAnswers,  // sum 1 set, its OK button shown

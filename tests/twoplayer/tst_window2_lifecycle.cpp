@@ -6,7 +6,6 @@
 #include "platform/seams.h"
 #include "practice/Window1.h"
 #include "shell/QuitDialogs.h"
-#include "shell/Startup.h"
 #include "state/Module1.h"
 #include "support/practice.h"
 #include "support/shellfixture.h"
@@ -33,10 +32,7 @@ class Window2LifeCycleTest : public QObject {
 
 private slots:
     void init() { testing::freshStart(); }
-    void cleanupTestCase() {
-        platform::Windows::discardAll();
-        shell::ShutDown();
-    }
+    void cleanupTestCase() { testing::endProgram(); }
 
     void madeHiddenWithPlayer1Copied_data();
     void madeHiddenWithPlayer1Copied();
