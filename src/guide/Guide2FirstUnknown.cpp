@@ -36,12 +36,14 @@ void Guide2::PushButton2_Action() {
     const bool twoPlaces = guide::isFinalAnswer(typed, work_.FirstAns1, work_.FirstExact);
     const bool longValue = guide::isValueOf(typed, work_.LongAns1);  // the value to at most four decimals
     // Under a coefficient of 1 the constant shown is the value, so the value
-    // to two decimals is right at once; otherwise the value to four decimals
-    // comes first.
+    // to two decimals is right at once; otherwise a value with more than two
+    // decimals is asked for to four first, and this step takes no value to
+    // two decimals, however many are typed.
     const bool bare = guide::isBare(label("StaticText4").Text(), sum_.v1, sum_.v2);
+    const bool asksForFour = !bare && guide::decimalsOf(work_.LongAns1) > 2;
     const auto refuse = [&](const QString& message) { guide::refuse(*this, entry, message); };
     if (guide::isNoAnswer(typed) && !noEntryAsked) return refuse(guide::noAnswerMessage());
-    if (twoPlaces && guide::decimalsOf(typed) > 2) return refuse(guide::tooManyDecimalsMessage());
+    if (twoPlaces && !asksForFour && guide::decimalsOf(typed) > 2) return refuse(guide::tooManyDecimalsMessage());
 
     const bool right = noEntryAsked || (longValue && guide::decimalsOf(work_.LongAns1) <= 2) || (bare && twoPlaces);
     if (right) {

@@ -249,7 +249,9 @@ void Guide2SolvingTest::firstUnknownChecks_data() {
     QTest::newRow("2.33330 too") << kThirds << "2.33330" << kTwoDecimalsPlease;
     QTest::newRow("-2.3333") << kNegThirds << "-2.3333" << kTwoDecimalsPlease;
     QTest::newRow("2.33 at once is wrong") << kThirds << "2.33" << wrong;
-    QTest::newRow("2.330: three decimals") << kThirds << "2.330" << kTooMany;
+    // The step asks for four decimals, so a value to two is wrong however
+    // many zeros follow it.
+    QTest::newRow("2.330 at once is wrong") << kThirds << "2.330" << wrong;
     QTest::newRow("2.3 wrong") << kThirds << "2.3" << wrong;
     QTest::newRow("2.33333 wrong") << kThirds << "2.33333" << wrong;
     QTest::newRow("empty") << kThirds << "" << kNoAnswer;

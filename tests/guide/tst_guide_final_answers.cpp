@@ -164,6 +164,10 @@ void GuideFinalAnswersTest::finalAnswers_data() {
                                                   << "" << "";
     QTest::newRow("101x = 152: 1.50 before the four decimals") << d << none << "" << QStringList{"1.50"} << ""
                                                                << kWrongFirst << "" << "";
+    // The step asks for four decimals: two decimals with a zero behind them
+    // are as wrong as two, not too many.
+    QTest::newRow("101x = 152: 1.500 before the four decimals") << d << none << "" << QStringList{"1.500"} << ""
+                                                                << kWrongFirst << "" << "";
     const QStringList dMirror{"0", "101", "152", "1", "1", "3"};
     QTest::newRow("101y = 152: 1.505, then the exact 1.50") << dMirror << none << "" << QStringList{"1.505", "1.50"}
                                                             << "1.50" << kFinal << "1.50" << "1.50";
