@@ -41,7 +41,8 @@ private:
 
 // One key into a text field as the pupil types it: a code below 200 is a
 // character of `printable`, any other an editing key (Backspace, Delete, the
-// arrows, Home, End), with Shift, which selects, when its bit 8 is set.
+// arrows, Home, End; its three lowest bits choose), with Shift, which
+// selects, when its bit of value 8 (bit 3) is set.
 void typeKey(QWidget* field, uint8_t code, const QString& printable);
 
 // A QApplication on the offscreen platform, made once.

@@ -2,8 +2,15 @@
 # platform, state, generators and rules lie below the windows and include
 # nothing above them. A window folder includes those, its own files, and of
 # another window folder only the entry header that opens that folder's window.
-# Start-up and the menu handlers (shell/Startup.cpp, shell/App.cpp) stand
-# above every window and may include any of them.
+# The program's main and start-up and the menu handlers (main.cpp,
+# shell/Startup.cpp, shell/App.cpp) stand above every window and may include
+# any of them.
+#
+# Every file under SRC is read, and every include that compiles counts: in
+# quotes or angle brackets, with any blanks before and after the "#", and a
+# name found beside the including file ("../practice/Window1.h") or in SRC,
+# which is a public include folder. A name that leads to no folder of SRC (Qt,
+# GMP, the standard library) is not ours to check.
 cmake_minimum_required(VERSION 3.25)
 
 set(below_platform platform)
@@ -13,9 +20,41 @@ set(below_rules platform state rules)
 set(below_window platform state generators rules)
 set(entry_headers guide/Guides.h help/HelpPages.h tutorial/Tutorial.h twoplayer/Window2.h practice/Practice.h
                   shell/InfoBox.h shell/QuitDialogs.h)
-set(top shell/App.cpp shell/Startup.cpp)
+set(top main.cpp shell/App.cpp shell/Startup.cpp)
 
-file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*/*.h ${SRC}/*/*.cpp)
+# The file of SRC that `name` leads to from `source`, relative to SRC; empty
+# when it is not one of ours.
+function(header_of source form name out)
+  set(header "")
+  if(form STREQUAL "\"")
+    # A quoted name is looked for beside the including file first.
+    get_filename_component(here "${SRC}/${source}" DIRECTORY)
+    cmake_path(SET beside NORMALIZE "${here}/${name}")
+    if(EXISTS "${beside}")
+      cmake_path(RELATIVE_PATH beside BASE_DIRECTORY "${SRC}" OUTPUT_VARIABLE header)
+    endif()
+  endif()
+  if(header STREQUAL "")
+    cmake_path(SET header NORMALIZE "${name}")
+  endif()
+  string(FIND "${header}" "/" slash)
+  if(header MATCHES "^\\.\\./")
+    set(header "")
+  elseif(slash EQUAL -1)
+    if(NOT EXISTS "${SRC}/${header}")
+      set(header "")
+    endif()
+  else()
+    string(REGEX MATCH "^[^/]+" first "${header}")
+    if(NOT IS_DIRECTORY "${SRC}/${first}")
+      set(header "")
+    endif()
+  endif()
+  set(${out} "${header}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*)
+list(SORT sources)
 set(faults)
 foreach(source ${sources})
   if(source IN_LIST top)
@@ -27,9 +66,17 @@ foreach(source ${sources})
   else()
     set(allowed ${below_window} ${folder})
   endif()
-  file(STRINGS ${SRC}/${source} includes REGEX "^#include \"[^\"]+/[^\"]+\"")
+  file(STRINGS ${SRC}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line ${includes})
-    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*(<[^>]*>|\"[^\"]*\")")
+      continue()
+    endif()
+    string(SUBSTRING "${CMAKE_MATCH_1}" 0 1 form)
+    string(REGEX REPLACE "^.(.*).$" "\\1" name "${CMAKE_MATCH_1}")
+    header_of(${source} "${form}" "${name}" header)
+    if(header STREQUAL "")
+      continue()
+    endif()
     string(REGEX MATCH "^[^/]+" target ${header})
     if(NOT target IN_LIST allowed AND NOT (NOT DEFINED below_${folder} AND header IN_LIST entry_headers))
       list(APPEND faults "${source} includes ${header}")
@@ -37,6 +84,7 @@ foreach(source ${sources})
   endforeach()
 endforeach()
 if(faults)
-  list(JOIN faults "\n" text)
-  message(FATAL_ERROR "includes against the direction of the folders:\n${text}")
+  # A blank in front keeps each fault on one line of the message.
+  list(JOIN faults "\n " text)
+  message(FATAL_ERROR "includes against the direction of the folders:\n ${text}")
 endif()

@@ -70,6 +70,11 @@ QString entryText(const QString& entry, int decimals) {
     return exact::text(exact::rounded(exact::fromText(entry), decimals));
 }
 
+bool isValueOf(const QString& entry, const QString& expected) {
+    if (isNoAnswer(entry) || isNoAnswer(expected)) return false;
+    return exact::fromText(entry) == exact::fromText(expected);
+}
+
 QString numberText(const QString& text) {
     if (isNoAnswer(text)) return {};
     return exact::text(exact::fromText(text));

@@ -3,8 +3,11 @@
 // in, how it tidies its text, and how an entry is read for comparison.
 // GuideFields.h binds these rules to the fields of a guide window.
 //
-// An entry is never compared as a number: it is turned into a text by a
-// fixed rule and compared with the expected text, so there is no tolerance.
+// An entry is judged by its exact value: it is right when it is exactly the
+// decimal of the text the guide expects, so there is no tolerance, and no
+// digit, however far behind the separator, is rounded away. Only the
+// combined equation of the elimination guide reads its entries to six
+// decimals first (elimination::combinedEntry).
 #include <QString>
 #include <optional>
 
@@ -57,6 +60,12 @@ bool isNoAnswer(const QString& entry);
 // zeros or separator ("-#.########" and RemoveDot); empty for no answer, so
 // that it equals no expected text.
 QString entryText(const QString& entry, int decimals = 8);
+
+// Whether an entry is exactly the value of a text the guide wrote (an
+// expected answer, a working value): both read as exact decimals, so "2",
+// "2.0", "2." and "02" are all 2, while 1.999999999 and 2.000000001 are not.
+// No answer, and an expected text without a digit, are never a value.
+bool isValueOf(const QString& entry, const QString& expected);
 
 // A text read as a number and written back as the program writes numbers
 // (1.10 gives 1.1, 2.00 gives 2); empty for no answer.

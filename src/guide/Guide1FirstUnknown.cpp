@@ -36,12 +36,12 @@ void Guide1::offerChoiceOfEquation(const char* answerLabel) {
 
 void Guide1::PushButton4_Action() {
     TextField& entry = field("Ans1EditField");
-    const QString typed = guide::entryText(entry.Text());
+    const QString typed = entry.Text();
     label("AdviceText").SetTextColor(textcolours::guide::kAdvice);
     const auto refuse = [&](const QString& message) { guide::refuse(*this, entry, message); };
-    if (guide::isNoAnswer(entry.Text())) return refuse(guide::noAnswerMessage());
+    if (guide::isNoAnswer(typed)) return refuse(guide::noAnswerMessage());
     const bool right = guide::isFinalAnswer(typed, work_.FirstAns1, work_.FirstExact);
-    if (right && guide::decimalsOf(entry.Text()) > 2) return refuse(guide::tooManyDecimalsMessage());
+    if (right && guide::decimalsOf(typed) > 2) return refuse(guide::tooManyDecimalsMessage());
     if (right) {
         offerChoiceOfEquation("AnswerText");
         button("PushButton4").SetVisible(false);
@@ -50,7 +50,8 @@ void Guide1::PushButton4_Action() {
         return;
     }
     // The value to four decimals: now to two.
-    if (typed == work_.LongAns1) return guide::askForTwoPlaces(*this, entry, "PushButton4", "PushButton9");
+    if (guide::isValueOf(typed, work_.LongAns1))
+        return guide::askForTwoPlaces(*this, entry, "PushButton4", "PushButton9");
     refuse(QStringLiteral("Sorry, that's wrong. Please check carefully and try again."));
 }
 

@@ -29,21 +29,23 @@ void Guide2::Ans1EditField2_TextChange() { guide::entryTextChange(field("Ans1Edi
 
 void Guide2::PushButton2_Action() {
     TextField& entry = field("Ans1EditField");
-    const QString typed = guide::entryText(entry.Text());
+    const QString typed = entry.Text();
     platform::StaticText& advice = label("AdviceText");
     advice.SetTextColor(textcolours::guide::kAdvice);
     const bool noEntryAsked = label("Ans0Text").Visible();
     const bool twoPlaces = guide::isFinalAnswer(typed, work_.FirstAns1, work_.FirstExact);
-    const auto refuse = [&](const QString& message) { guide::refuse(*this, entry, message); };
-    if (guide::isNoAnswer(entry.Text()) && !noEntryAsked) return refuse(guide::noAnswerMessage());
-    if (twoPlaces && guide::decimalsOf(entry.Text()) > 2) return refuse(guide::tooManyDecimalsMessage());
-
+    const bool longValue = guide::isValueOf(typed, work_.LongAns1);  // the value to at most four decimals
     // Under a coefficient of 1 the constant shown is the value, so the value
-    // to two decimals is right at once; otherwise the value to four decimals
-    // comes first.
-    const bool right = noEntryAsked ||
-                       (typed == work_.LongAns1 && guide::decimalsOf(work_.LongAns1) <= 2) ||
-                       (guide::isBare(label("StaticText4").Text(), sum_.v1, sum_.v2) && twoPlaces);
+    // to two decimals is right at once; otherwise a value with more than two
+    // decimals is asked for to four first, and this step takes no value to
+    // two decimals, however many are typed.
+    const bool bare = guide::isBare(label("StaticText4").Text(), sum_.v1, sum_.v2);
+    const bool asksForFour = !bare && guide::decimalsOf(work_.LongAns1) > 2;
+    const auto refuse = [&](const QString& message) { guide::refuse(*this, entry, message); };
+    if (guide::isNoAnswer(typed) && !noEntryAsked) return refuse(guide::noAnswerMessage());
+    if (twoPlaces && !asksForFour && guide::decimalsOf(typed) > 2) return refuse(guide::tooManyDecimalsMessage());
+
+    const bool right = noEntryAsked || (longValue && guide::decimalsOf(work_.LongAns1) <= 2) || (bare && twoPlaces);
     if (right) {
         if (noEntryAsked) {
             advice.SetText(QStringLiteral(
@@ -55,7 +57,7 @@ void Guide2::PushButton2_Action() {
         button("PushButton2").SetVisible(false);
         if (work_.EField3 == 0) openFinalAnswer(entry);
         else openSubstitution(entry);
-    } else if (typed == work_.LongAns1 && label("EqcText").Text() != entry.Text()) {
+    } else if (longValue && label("EqcText").Text() != typed) {
         // The value to four decimals: now to two.
         guide::askForTwoPlaces(*this, entry, "PushButton2", "PushButton3");
     } else {

@@ -50,7 +50,7 @@ void checkMovedTerm(platform::Window& guide, const WorkingValues& work, const Su
     guide.label("AdviceText").SetTextColor(textcolours::guide::kAdvice);
     const QString expected = expectedMovedTerm(work.BbsA, work.EField3, entry.Text());
     if (isNoAnswer(entry.Text())) return refuse(guide, entry, noAnswerMessage());
-    if (entryText(entry.Text()) != expected)
+    if (!isMovedTerm(entry.Text(), expected))
         return refuse(guide, entry,
                       QStringLiteral("Sorry, wrong answer. Please check and be sure to include the correct sign."));
 

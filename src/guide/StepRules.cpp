@@ -23,6 +23,10 @@ QString expectedMovedTerm(const QString& BbsA, const Number& EField3, const QStr
     return expected;
 }
 
+bool isMovedTerm(const QString& typed, const QString& expected) {
+    return !expected.startsWith(u'+') && isValueOf(typed, expected);
+}
+
 QString shownMovedTerm(const QString& SEField) {
     QString shown = SEField;
     shown.replace(u'+', QStringLiteral("+ "));
@@ -68,14 +72,15 @@ Note movedTermNote(bool bareLabel, const QString& LongSecondAns1) {
 RightHandSide judgeRightHandSide(const QString& typed, bool bareLabel, const WorkingValues& work,
                                  const RightHandSideRules& rules) {
     if (isNoAnswer(typed)) return RightHandSide::NoAnswer;
-    const QString entry = entryText(typed);
-    const bool isFinal = isFinalAnswer(entry, work.SecondAns2, work.SecondExact);
+    const bool isFinal = isFinalAnswer(typed, work.SecondAns2, work.SecondExact);
     if (bareLabel && isFinal)
         return decimalsOf(typed) > 2 ? RightHandSide::TooManyDecimals : RightHandSide::FinalAnswer;
+    // Under a label that still shows a coefficient the decimals typed are not
+    // counted, but the value must be the answer exactly.
     const bool firstWasZero =
         rules.finalAnswerWhenFirstIsZero && work.EField3 == 0 && numberText(work.FirstAns1) == u"0";
     if (firstWasZero && isFinal) return RightHandSide::FinalAnswer;
-    if (entry == work.LongSecondAns1 && !bareLabel) return RightHandSide::Right;
+    if (isValueOf(typed, work.LongSecondAns1) && !bareLabel) return RightHandSide::Right;
     if (rules.plainRetry) return RightHandSide::WrongTryAgain;
     if (bareLabel && !exact::isWhole(exact::fromText(work.LongSecondAns1))) return RightHandSide::WrongTwoPlaces;
     const int expected = decimalsOf(work.LongSecondAns1);
@@ -116,13 +121,13 @@ Note rightHandSideNote(const QString& LongSecondAns1, const Number& divisor) {
     return exact::isWhole(exact::fromText(LongSecondAns1) / divisor) ? Note::Empty : Note::TwoPlaces;
 }
 
-bool isFinalAnswer(const QString& entry, const QString& working, const QString& exact) {
-    return !entry.isEmpty() && (entry == numberText(working) || entry == numberText(exact));
+bool isFinalAnswer(const QString& typed, const QString& working, const QString& exact) {
+    return isValueOf(typed, working) || isValueOf(typed, exact);
 }
 
 TwoPlaceAnswer judgeTwoPlaceAnswer(const QString& typed, const QString& working, const QString& exact) {
     if (isNoAnswer(typed)) return TwoPlaceAnswer::NoAnswer;
-    if (!isFinalAnswer(numberText(typed), working, exact)) return TwoPlaceAnswer::Wrong;
+    if (!isFinalAnswer(typed, working, exact)) return TwoPlaceAnswer::Wrong;
     return decimalsOf(typed) > 2 ? TwoPlaceAnswer::TooManyDecimals : TwoPlaceAnswer::Right;
 }
 

@@ -22,6 +22,10 @@ bool isBare(const QString& label, const QString& v1, const QString& v2);
 // its size with "+" when it becomes positive (EField3 > 0), else "-". A typed
 // leading "+" is matched by the size alone, as the entry text drops it.
 QString expectedMovedTerm(const QString& BbsA, const Number& EField3, const QString& typed);
+// Whether the typed term is the expected one: its exact value, and a term
+// that becomes positive must be typed with its "+" (the expected term then
+// still begins with "+", which no entry matches).
+bool isMovedTerm(const QString& typed, const QString& expected);
 // The moved term as the right-hand side shows it: sign, blank, size ("- 6", "+ 12").
 QString shownMovedTerm(const QString& SEField);
 
@@ -74,11 +78,11 @@ Note rightHandSideNote(const QString& LongSecondAns1, const Number& divisor);
 
 // --- an answer given to two decimals ----------------------------------------------------------
 
-// Whether an entry, read as its step reads it (entryText or numberText), is a
-// final answer: the value the guide's own working gives (`working`,
-// FirstAns1 or SecondAns2) or the exact answer (`exact`, FirstExact or
-// SecondExact). No answer is never one.
-bool isFinalAnswer(const QString& entry, const QString& working, const QString& exact);
+// Whether an entry, as typed, is a final answer: exactly the value the
+// guide's own working gives (`working`, FirstAns1 or SecondAns2) or the exact
+// answer (`exact`, FirstExact or SecondExact), trailing zeros allowed
+// (isValueOf). No answer is never one.
+bool isFinalAnswer(const QString& typed, const QString& working, const QString& exact);
 
 // The second unknown, and the unknown found first given again to two
 // decimals: right when it reads as either value of isFinalAnswer, but not

@@ -53,6 +53,11 @@ std::vector<std::pair<QString, Window*>>& registry() {
     return windows;
 }
 
+std::vector<Windows::WindowClass>& windowClasses() {
+    static std::vector<Windows::WindowClass> classes;
+    return classes;
+}
+
 std::function<void(int)>& quitAction() {
     static std::function<void(int)> action;
     return action;
@@ -260,6 +265,13 @@ void Windows::forget(Window* window) {
     auto& all = registry();
     all.erase(std::remove_if(all.begin(), all.end(), [window](const auto& e) { return e.second == window; }),
               all.end());
+}
+
+const std::vector<Windows::WindowClass>& Windows::classes() { return windowClasses(); }
+
+bool Windows::list(const char* className, Window& (*instance)()) {
+    windowClasses().push_back({QString::fromLatin1(className), instance});
+    return true;
 }
 
 void Windows::discardAll() {

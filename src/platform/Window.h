@@ -139,6 +139,7 @@ class Windows {
 public:
     template <class W>
     static W& instance() {
+        (void)listed<W>;
         if (W* open = existing<W>()) return *open;
         auto* window = new W();
         add(window, W::staticMetaObject.className());
@@ -158,8 +159,24 @@ public:
     // Closes and forgets every window at once, with no questions (for tests).
     static void discardAll();
 
+    // Every window class the program can open, by its class name, with its
+    // instance(): a class is listed as the program starts when making it is
+    // part of the program, so that a test can build every one.
+    struct WindowClass {
+        QString name;
+        Window& (*instance)();
+    };
+    static const std::vector<WindowClass>& classes();
+
 private:
     static void add(Window* window, const char* className);
+    static bool list(const char* className, Window& (*instance)());
+    template <class W>
+    static Window& anyInstance() {
+        return instance<W>();
+    }
+    template <class W>
+    static inline const bool listed = list(W::staticMetaObject.className(), &anyInstance<W>);
 };
 
 // Events a handler can be bound to.
@@ -193,7 +210,7 @@ using Handlers = std::vector<Handler<W>>;
 // A row that cannot be bound ends the program with a message, in every
 // build: an event its control does not have, or a control name the window
 // does not have (a misspelt row would otherwise never run).
-void bindFailed(const QString& control, Event event);
+[[noreturn]] void bindFailed(const QString& control, Event event);
 [[noreturn]] void rowNamesNoControl(const char* windowClass, const QString& control, Event event);
 
 template <class W>

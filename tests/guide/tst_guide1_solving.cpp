@@ -329,6 +329,16 @@ void Guide1SolvingTest::firstUnknownChecks_data() {
     QTest::newRow("2.00") << whole << "2" << "11" << "22" << "2.00" << "none" << kChoose << "Put y = 2 in";
     QTest::newRow("2.000") << whole << "2" << "11" << "22" << "2.000" << "none" << kTooMany << "";
     QTest::newRow("a third to five places") << third << "" << "6" << "2" << "0.33333" << "none" << wrong << "";
+    // Judged exactly: a value that rounds to a right one is wrong, not right
+    // with too many decimals, nor the value to four decimals.
+    QTest::newRow("1.999999999 is not 2") << whole << "2" << "11" << "22" << "1.999999999" << "none" << wrong << "";
+    QTest::newRow("2.000000001 is not 2") << whole << "2" << "11" << "22" << "2.000000001" << "none" << wrong << "";
+    QTest::newRow("1.12999999999 is not 1.13") << eighths << "" << "16" << "18" << "1.12999999999" << "none" << wrong
+                                               << "";
+    QTest::newRow("1.12500000001 is not 1.125") << eighths << "" << "16" << "18" << "1.12500000001" << "none" << wrong
+                                                << "";
+    QTest::newRow("then 1.1300000000000001, beyond a double") << eighths << "" << "16" << "18" << "1.125"
+                                                              << "1.1300000000000001" << wrongAgain << "";
     QTest::newRow("a third to two places") << third << "" << "6" << "2" << "0.33" << "none" << kChoose
                                            << "Put x = 0.3333 in";
 }
@@ -420,6 +430,8 @@ void Guide1SolvingTest::movedTermChecks_data() {
     QTest::newRow("+6 for a negative term") << negative << "1" << "-2" << "-2" << "+6" << good << "0 + 6";
     QTest::newRow("6 for a negative term") << negative << "1" << "-2" << "-2" << "6" << sign << "0 ...";
     QTest::newRow("-6 for a negative term") << negative << "1" << "-2" << "-2" << "-6" << sign << "0 ...";
+    QTest::newRow("-6.000000001 is not -6") << positive << "1" << "2" << "2" << "-6.000000001" << sign << "12 ...";
+    QTest::newRow("+5.999999999 is not +6") << negative << "1" << "-2" << "-2" << "+5.999999999" << sign << "0 ...";
 }
 
 void Guide1SolvingTest::movedTermChecks() {
@@ -468,6 +480,8 @@ void Guide1SolvingTest::lastRowChecks_data() {
     QTest::newRow("2.50") << 2 << "12.50" << kRightSide << "2.50" << good;
     QTest::newRow("2.500") << 2 << "12.5" << kRightSide << "2.500" << kTooMany;
     QTest::newRow("12.4") << 2 << "12.4" << addUp << "" << "";
+    QTest::newRow("12.000000001 is not 12") << 1 << "12.000000001" << addUp << "" << "";
+    QTest::newRow("3.0000000000000001, beyond a double") << 1 << "12" << kRightSide << "3.0000000000000001" << divide;
 }
 
 void Guide1SolvingTest::lastRowChecks() {

@@ -249,7 +249,9 @@ void Guide2SolvingTest::firstUnknownChecks_data() {
     QTest::newRow("2.33330 too") << kThirds << "2.33330" << kTwoDecimalsPlease;
     QTest::newRow("-2.3333") << kNegThirds << "-2.3333" << kTwoDecimalsPlease;
     QTest::newRow("2.33 at once is wrong") << kThirds << "2.33" << wrong;
-    QTest::newRow("2.330: three decimals") << kThirds << "2.330" << kTooMany;
+    // The step asks for four decimals, so a value to two is wrong however
+    // many zeros follow it.
+    QTest::newRow("2.330 at once is wrong") << kThirds << "2.330" << wrong;
     QTest::newRow("2.3 wrong") << kThirds << "2.3" << wrong;
     QTest::newRow("2.33333 wrong") << kThirds << "2.33333" << wrong;
     QTest::newRow("empty") << kThirds << "" << kNoAnswer;
@@ -268,6 +270,11 @@ void Guide2SolvingTest::firstUnknownChecks_data() {
     QTest::newRow("3.000") << kThree << "3.000" << kTooMany;
     QTest::newRow("-4 under a bare minus") << kMinusX << "-4" << kCorrect;
     QTest::newRow("4 under a bare minus") << kMinusX << "4" << wrong;
+    // Judged exactly: a value that rounds to a right one is wrong.
+    QTest::newRow("2.33330000001 is not 2.3333") << kThirds << "2.33330000001" << wrong;
+    QTest::newRow("2.499999999 is not 2.5") << kHalf << "2.499999999" << wrong;
+    QTest::newRow("3.000000001 is not 3") << kThree << "3.000000001" << wrong;
+    QTest::newRow("coefficient 1: 2.34999999999 is not 2.35") << kBare << "2.34999999999" << wrong;
 }
 
 void Guide2SolvingTest::firstUnknownChecks() {
@@ -313,6 +320,7 @@ void Guide2SolvingTest::twoDecimalChecks_data() {
     QTest::newRow("1.3 for 1.30") << kThirty << "1.3017" << "1.3" << kCorrect;
     QTest::newRow("1.30") << kThirty << "1.3017" << "1.30" << kCorrect;
     QTest::newRow("1.300") << kThirty << "1.3017" << "1.300" << kTooMany;
+    QTest::newRow("2.3300000000000001, beyond a double") << kThirds << "2.3333" << "2.3300000000000001" << wrong;
     // Nothing to move: straight to the final answer, from the other equation.
     QTest::newRow("2.33, then the other equation") << kEachLacksThirds << "2.3333" << "2.33" << kFromOther;
 }
@@ -369,6 +377,7 @@ void Guide2SolvingTest::movedTermChecks_data() {
     QTest::newRow("+8 for a negative term") << kNoEntry << "" << "+8" << kMoved << "1 + 8";
     QTest::newRow("8 for a negative term") << kNoEntry << "" << "8" << kSign << "1 ...";
     QTest::newRow("-8 for a negative term") << kNoEntry << "" << "-8" << kSign << "1 ...";
+    QTest::newRow("-5.999999999 is not -6") << kWhole << "2" << "-5.999999999" << kSign << "12 ...";
 }
 
 void Guide2SolvingTest::movedTermChecks() {
@@ -416,6 +425,8 @@ void Guide2SolvingTest::rightHandSideChecks_data() {
     QTest::newRow("final 3.00") << kIntoY << "1.5" << "" << "-6" << "3.00" << kFinal;
     QTest::newRow("final 3.000") << kIntoY << "1.5" << "" << "-6" << "3.000" << kTooMany;
     QTest::newRow("final 4") << kIntoY << "1.5" << "" << "-6" << "4" << addUp;
+    QTest::newRow("6.000000001 is not 6") << kWhole << "2" << "" << "-6" << "6.000000001" << addUp;
+    QTest::newRow("final 2.999999999 is not 3") << kIntoY << "1.5" << "" << "-6" << "2.999999999" << addUp;
     QTest::newRow("final 2.66") << kBare << "2.35" << "" << "-2.345" << "2.66" << kFinal;
     QTest::newRow("final 2.660") << kBare << "2.35" << "" << "-2.345" << "2.660" << kTooMany;
     QTest::newRow("final 2.655, not to two decimals") << kBare << "2.35" << "" << "-2.345" << "2.655" << twoPlaces;

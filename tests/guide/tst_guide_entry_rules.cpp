@@ -31,6 +31,8 @@ private slots:
     void cleanUp();
     void readingAnEntry_data();
     void readingAnEntry();
+    void exactValue_data();
+    void exactValue();
     void numberRuleOfTheRows_data();
     void numberRuleOfTheRows();
     void multipliedEquationTakesItsShownValues();
@@ -121,6 +123,43 @@ void GuideEntryRulesTest::readingAnEntry() {
     QCOMPARE(elimination::combinedEntry(entry), sixPlaces);
     QCOMPARE(guide::numberText(entry), number);
     QCOMPARE(guide::decimalsOf(entry), decimals);
+}
+
+// An entry against a text the guide expects: the same decimal, whatever
+// zeros stand around it, and nothing that only rounds to it.
+void GuideEntryRulesTest::exactValue_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("2") << "." << "2" << "2" << true;
+    QTest::newRow("2.000 trailing zeros") << "." << "2.000" << "2" << true;
+    QTest::newRow("2. a bare separator") << "." << "2." << "2" << true;
+    QTest::newRow("02 a leading zero") << "." << "02" << "2" << true;
+    QTest::newRow(".5 for 0.5") << "." << ".5" << "0.5" << true;
+    QTest::newRow("2.5 for 2.50") << "." << "2.5" << "2.50" << true;
+    QTest::newRow("+6 for 6") << "." << "+6" << "6" << true;
+    QTest::newRow("-0 for 0") << "." << "-0" << "0" << true;
+    QTest::newRow("1.999999999 is not 2") << "." << "1.999999999" << "2" << false;
+    QTest::newRow("2.000000001 is not 2") << "." << "2.000000001" << "2" << false;
+    QTest::newRow("2.0000000000000001, beyond a double") << "." << "2.0000000000000001" << "2" << false;
+    QTest::newRow("2.499999999 is not 2.50") << "." << "2.499999999" << "2.50" << false;
+    QTest::newRow("-2 is not 2") << "." << "-2" << "2" << false;
+    QTest::newRow("empty is no value") << "." << "" << "0" << false;
+    QTest::newRow("a lone minus is no value") << "." << "-" << "0" << false;
+    QTest::newRow("nothing expected") << "." << "0" << "" << false;
+    QTest::newRow("decimal comma") << "," << "-2,50" << "-2,5" << true;
+    QTest::newRow("decimal comma, one digit apart") << "," << "-2,500000001" << "-2,5" << false;
+}
+
+void GuideEntryRulesTest::exactValue() {
+    QFETCH(QString, separator);
+    QFETCH(QString, entry);
+    QFETCH(QString, expected);
+    QFETCH(bool, same);
+    platform::setSystemDecimalSeparator(separator);
+    Module1::DecPt = separator;
+    QCOMPARE(guide::isValueOf(entry, expected), same);
 }
 
 // Up to 10000 in size a value is written as the program writes numbers;

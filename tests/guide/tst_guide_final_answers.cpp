@@ -4,6 +4,7 @@
 // unknowns swapped: each final answer is right as exact arithmetic gives it
 // and as the working gives it, and "Done" hands the exact answers back, so
 // the practice window marks the guided sum right and expects what it did.
+// No value that merely rounds to a final answer is one, on any road to it.
 #include "guide/Guide1.h"
 #include "guide/Guide2.h"
 #include "guide/StepRules.h"
@@ -24,6 +25,7 @@ const QString kGood = QStringLiteral("Good! That's the correct answer. Click 'Do
 const QString kDivide = QStringLiteral("Oh no! You've got it wrong. Please check. Hint: Divide each side by a number.");
 const QString kTwoPlacesWrong =
     QStringLiteral("Sorry, you're wrong. Please check and give your answer correct to 2 decimal places.");
+const QString kAddUp = QStringLiteral("No, that's not the answer. Please add up the numbers on the right carefully.");
 
 // The first unknown as `first` gives it: the value keyed in, then (where
 // there is a second entry) again to two decimals. False when it was refused.
@@ -162,6 +164,10 @@ void GuideFinalAnswersTest::finalAnswers_data() {
                                                   << "" << "";
     QTest::newRow("101x = 152: 1.50 before the four decimals") << d << none << "" << QStringList{"1.50"} << ""
                                                                << kWrongFirst << "" << "";
+    // The step asks for four decimals: two decimals with a zero behind them
+    // are as wrong as two, not too many.
+    QTest::newRow("101x = 152: 1.500 before the four decimals") << d << none << "" << QStringList{"1.500"} << ""
+                                                                << kWrongFirst << "" << "";
     const QStringList dMirror{"0", "101", "152", "1", "1", "3"};
     QTest::newRow("101y = 152: 1.505, then the exact 1.50") << dMirror << none << "" << QStringList{"1.505", "1.50"}
                                                             << "1.50" << kFinal << "1.50" << "1.50";
@@ -180,6 +186,28 @@ void GuideFinalAnswersTest::finalAnswers_data() {
     const QStringList eMirror{"2", "3", "4", "2", "5", "4"};
     QTest::newRow("y = 0, chosen again: 2.000") << eMirror << none << "1, 2" << QStringList{"0"} << "2.000"
                                                 << kFinal << "2" << "0";
+    // There the value is judged exactly all the same: 3x + 4y = 8,
+    // 5x + 4y = 8 gives x = 0 and 4y = 8. Only 2 itself counts, with any
+    // number of trailing zeros; a value that rounds to 2 is wrong.
+    const QStringList f{"3", "4", "8", "5", "4", "8"};
+    QTest::newRow("x = 0, chosen again: 2") << f << none << "1, 2" << QStringList{"0"} << "2" << kFinal << "0"
+                                            << "2";
+    QTest::newRow("x = 0, chosen again: 2.0") << f << none << "1, 2" << QStringList{"0"} << "2.0" << kFinal << "0"
+                                              << "2";
+    QTest::newRow("x = 0, chosen again: 1.999999999") << f << none << "1, 2" << QStringList{"0"} << "1.999999999"
+                                                      << kAddUp << "" << "";
+    QTest::newRow("x = 0, chosen again: 2.000000001") << f << none << "1, 2" << QStringList{"0"} << "2.000000001"
+                                                      << kAddUp << "" << "";
+    QTest::newRow("x = 0, chosen again: 2.01") << f << none << "1, 2" << QStringList{"0"} << "2.01" << kAddUp << ""
+                                               << "";
+    QTest::newRow("x = 0, bare label: 1.999999999") << f << none << "1" << QStringList{"0"} << "1.999999999"
+                                                    << kAddUp << "" << "";
+    // 3x + 4y = 10, 5x + 4y = 10: 4y = 10, y = 2.50.
+    const QStringList g{"3", "4", "10", "5", "4", "10"};
+    QTest::newRow("x = 0, chosen again: 2.500") << g << none << "1, 2" << QStringList{"0"} << "2.500" << kFinal
+                                                << "0" << "2.50";
+    QTest::newRow("x = 0, chosen again: 2.499999999") << g << none << "1, 2" << QStringList{"0"} << "2.499999999"
+                                                      << kAddUp << "" << "";
 
     // 2x + 3y = 12, 4x + 5y = 22 through its last row: whole answers.
     QTest::newRow("whole answers, last row") << QStringList{"2", "3", "12", "4", "5", "22"}

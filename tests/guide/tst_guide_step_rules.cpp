@@ -113,11 +113,17 @@ void GuideStepRulesTest::movedTerm_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("6 moves as -6") << "6" << "-6" << "-6" << "-6" << "- 6";
-    QTest::newRow("-6 moves as +6") << "-6" << "6" << "+6" << "6" << "+ 6";
-    QTest::newRow("+6 expected, 6 typed") << "-6" << "6" << "6" << "+6" << "+ 6";
-    QTest::newRow("- 12 second moves as +12") << "- 12" << "12" << "+12" << "12" << "+ 12";
-    QTest::newRow("+ 1.5 second moves as -1.5") << "+ 1.5" << "-1.5" << "-1.5" << "-1.5" << "- 1.5";
+    QTest::addColumn<bool>("right");
+    QTest::newRow("6 moves as -6") << "6" << "-6" << "-6" << "-6" << "- 6" << true;
+    QTest::newRow("-6 moves as +6") << "-6" << "6" << "+6" << "6" << "+ 6" << true;
+    QTest::newRow("+6 expected, 6 typed") << "-6" << "6" << "6" << "+6" << "+ 6" << false;
+    QTest::newRow("- 12 second moves as +12") << "- 12" << "12" << "+12" << "12" << "+ 12" << true;
+    QTest::newRow("+ 1.5 second moves as -1.5") << "+ 1.5" << "-1.5" << "-1.5" << "-1.5" << "- 1.5" << true;
+    QTest::newRow("-1.50 for -1.5") << "+ 1.5" << "-1.5" << "-1.50" << "-1.5" << "- 1.5" << true;
+    QTest::newRow("-6.000000001 is not -6") << "6" << "-6" << "-6.000000001" << "-6" << "- 6" << false;
+    QTest::newRow("+5.999999999 is not +6") << "-6" << "6" << "+5.999999999" << "6" << "+ 6" << false;
+    QTest::newRow("nine decimals, all typed") << "0.123456789" << "-0.123456789" << "-0.123456789"
+                                              << "-0.123456789" << "- 0.123456789" << true;
 }
 
 void GuideStepRulesTest::movedTerm() {
@@ -126,9 +132,11 @@ void GuideStepRulesTest::movedTerm() {
     QFETCH(QString, typed);
     QFETCH(QString, expected);
     QFETCH(QString, shown);
+    QFETCH(bool, right);
     const QString SEField = guide::expectedMovedTerm(BbsA, n(EField3), typed);
     QCOMPARE(SEField, expected);
     QCOMPARE(guide::shownMovedTerm(SEField), shown);
+    QCOMPARE(guide::isMovedTerm(typed, SEField), right);
 }
 
 void GuideStepRulesTest::movedTermNote_data() {
@@ -222,6 +230,17 @@ void GuideStepRulesTest::rightHandSideVerdict_data() {
                                    << byValue << false << v(RightHandSide::WrongTwoPlaces) << "-333";
     QTest::newRow("first 0: the exact 2.50") << "2.5" << false << "10" << "2.49" << "0" << "0" << byValue << false
                                              << v(RightHandSide::FinalAnswer) << "2.50";
+    // Every value is judged exactly: one that rounds to the answer or to the
+    // right-hand side is neither.
+    QTest::newRow("12.000000001 is not 12") << "12.000000001" << false << "12" << "3" << "-6" << "2" << byValue
+                                            << false << v(RightHandSide::WrongAddUp) << "";
+    QTest::newRow("bare 2.33000000001 is not 2.33") << "2.33000000001" << true << "2.3334" << "2.33" << "-2.6666"
+                                                    << "1.33" << byValue << false
+                                                    << v(RightHandSide::WrongTwoPlaces) << "";
+    QTest::newRow("first 0: 2.499999999 is not 2.50") << "2.499999999" << false << "10" << "2.50" << "0" << "0"
+                                                      << byValue << false << v(RightHandSide::WrongAddUp) << "";
+    QTest::newRow("first 0: 2.500000001 is not 2.50") << "2.500000001" << false << "10" << "2.50" << "0" << "0"
+                                                      << byValue << false << v(RightHandSide::WrongAddUp) << "";
     QTest::newRow("not bare: the exact answer too soon") << "2.5" << false << "10" << "2.49" << "-6" << "1"
                                                          << byValue << false << v(RightHandSide::WrongAddUp)
                                                          << "2.50";
@@ -305,6 +324,8 @@ void GuideStepRulesTest::twoPlaceAnswerVerdict_data() {
     QTest::newRow("-333.00") << "-333.00" << "-332.97" << "-333" << int(S::Right);
     QTest::newRow("-332.97 by the working") << "-332.97" << "-332.97" << "-333" << int(S::Right);
     QTest::newRow("333 without its sign") << "333" << "-332.97" << "-333" << int(S::Wrong);
+    // Beyond the 15 digits a double holds, the value still decides.
+    QTest::newRow("3.0000000000000001 is not 3") << "3.0000000000000001" << "3" << "3" << int(S::Wrong);
 }
 
 void GuideStepRulesTest::twoPlaceAnswerVerdict() {

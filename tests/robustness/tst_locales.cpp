@@ -13,47 +13,20 @@
 #include "platform/seams.h"
 #include "practice/Window1.h"
 #include "state/Module1.h"
+#include "support/locales.h"
 #include "support/printedpages.h"
 #include "support/testing.h"
 #include "support/twoplayer.h"
 #include "guide/guidepupil.h"
 
-#include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
-#include <clocale>
 #include <gmpxx.h>
 
 namespace {
 
-// What a locale gives: the C library's decimal point and group separator
-// (the group separator shows that the locale was really loaded where its
-// point is the same as "C"'s), Qt's decimal point, and the separator the
-// program writes and accepts. Qt's Arabic separator (U+066B) belongs with
-// Arabic-Indic digits; the program writes ASCII digits, and keeps the point.
-struct Setting {
-    const char* name;
-    const char* cPoint;
-    const char* cGroup;
-    const char16_t* qtPoint;
-    const char16_t* separator;
-};
-const Setting kSettings[] = {
-    {"de_DE.UTF-8", ",", ".", u",", u","},
-    {"fr_FR.UTF-8", ",", "\u202F", u",", u","},
-    {"en_GB.UTF-8", ".", ",", u".", u"."},
-    {"ar_EG.UTF-8", ".", ",", u"\u066B", u"."},
-};
-
-const Setting* currentSetting() {
-    const QByteArray name = qgetenv("LC_ALL");
-    for (const Setting& s : kSettings)
-        if (name == s.name) return &s;
-    return nullptr;
-}
-
-QString separator() { return QString::fromUtf16(currentSetting()->separator); }
+QString separator() { return QString::fromUtf16(locales::current()->separator); }
 QString otherSeparator() { return separator() == u"," ? QStringLiteral(".") : QStringLiteral(","); }
 
 // A number or text written with "." as the pupil writes it here.
@@ -175,14 +148,7 @@ private slots:
 };
 
 // The test would prove nothing in a locale that was not really loaded.
-void LocalesTest::initTestCase() {
-    const Setting* setting = currentSetting();
-    QVERIFY2(setting, "run under a compiled locale: LOCPATH=build/locales LC_ALL=de_DE.UTF-8 (see tests/CMakeLists.txt)");
-    const lconv* c = std::localeconv();
-    QCOMPARE(QByteArray(c->decimal_point), QByteArray(setting->cPoint));
-    QCOMPARE(QByteArray(c->thousands_sep), QByteArray(setting->cGroup));
-    QCOMPARE(QLocale::system().decimalPoint(), QString::fromUtf16(setting->qtPoint));
-}
+void LocalesTest::initTestCase() { locales::verifyLoaded(); }
 
 void LocalesTest::init() {
     testing::freshStart(QString());  // the system's own separator

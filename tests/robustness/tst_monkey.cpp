@@ -13,7 +13,8 @@
 // or by substitution) a step further, up to its "Done": no sum is marked
 // twice, and a guide hands answers only to the sum it was opened on.
 // The program keeps the system's decimal separator; CTest runs the monkey
-// under "C" and again under a real comma locale (tst_monkey_de_DE).
+// under "C" and again under a real comma locale (tst_monkey_de_DE), which it
+// first checks is really loaded.
 //
 // A failing seed is printed; replay it with
 //   TANDREL_MONKEY_SEED=<seed> TANDREL_MONKEY_EVENTS=<n> build/bin/tst_monkey
@@ -29,6 +30,7 @@
 #include "platform/printrecorder.h"
 #include "platform/seams.h"
 #include "state/Module1.h"
+#include "support/locales.h"
 #include "support/shellfixture.h"
 #include "support/testing.h"
 #include "practice/Window1.h"
@@ -456,9 +458,16 @@ class MonkeyTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void run_data();
     void run();
 };
+
+// A run under a language setting proves nothing in a locale that was not
+// really loaded: the C library would still be in "C".
+void MonkeyTest::initTestCase() {
+    if (locales::requested()) locales::verifyLoaded();
+}
 
 void MonkeyTest::run_data() {
     QTest::addColumn<quint32>("seed");

@@ -1,0 +1,1 @@
+#include"practice/Window1.h"

@@ -1,0 +1,1 @@
+// The entry header through which other window folders reach the practice window.

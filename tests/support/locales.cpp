@@ -1,0 +1,42 @@
+#include "support/locales.h"
+
+#include <QByteArray>
+#include <QLocale>
+#include <QTest>
+#include <clocale>
+
+namespace locales {
+
+namespace {
+
+const Setting kSettings[] = {
+    {"de_DE.UTF-8", ",", ".", u",", u","},
+    {"fr_FR.UTF-8", ",", "\u202F", u",", u","},
+    {"en_GB.UTF-8", ".", ",", u".", u"."},
+    {"ar_EG.UTF-8", ".", ",", u"\u066B", u"."},
+};
+
+}  // namespace
+
+const Setting* current() {
+    const QByteArray name = qgetenv("LC_ALL");
+    for (const Setting& s : kSettings)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+bool requested() {
+    const QByteArray name = qgetenv("LC_ALL");
+    return !name.isEmpty() && name != "C" && name != "C.UTF-8" && name != "POSIX";
+}
+
+void verifyLoaded() {
+    const Setting* setting = current();
+    QVERIFY2(setting, "run under a compiled locale: LOCPATH=build/locales LC_ALL=de_DE.UTF-8 (see tests/CMakeLists.txt)");
+    const lconv* c = std::localeconv();
+    QCOMPARE(QByteArray(c->decimal_point), QByteArray(setting->cPoint));
+    QCOMPARE(QByteArray(c->thousands_sep), QByteArray(setting->cGroup));
+    QCOMPARE(QLocale::system().decimalPoint(), QString::fromUtf16(setting->qtPoint));
+}
+
+}  // namespace locales
