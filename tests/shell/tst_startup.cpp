@@ -209,29 +209,37 @@ void StartupTest::controlsKeepTheirLookUnderADarkDesktop_data() {
     QTest::addColumn<bool>("twoPlayers");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("what");
-    QTest::newRow("practice window: a typed answer") << false << "Answer1" << "typed";
-    QTest::newRow("practice window: the locked name field") << false << "NameField" << "locked";
-    QTest::newRow("practice window: the caption of OK") << false << "OKButton" << "button";
-    QTest::newRow("two-player window: a typed answer") << true << "Answer1" << "typed";
-    QTest::newRow("two-player window: a marked answer, locked") << true << "Answer1a" << "locked";
-    QTest::newRow("two-player window: the caption of Continue") << true << "ContinueButton1" << "button";
+    QTest::addColumn<bool>("whileRunning");  // the dark palette handed over after start-up
+    QTest::newRow("practice window: a typed answer") << false << "Answer1" << "typed" << false;
+    QTest::newRow("practice window: the locked name field") << false << "NameField" << "locked" << false;
+    QTest::newRow("practice window: the caption of OK") << false << "OKButton" << "button" << false;
+    QTest::newRow("two-player window: a typed answer") << true << "Answer1" << "typed" << false;
+    QTest::newRow("two-player window: a marked answer, locked") << true << "Answer1a" << "locked" << false;
+    QTest::newRow("two-player window: the caption of Continue") << true << "ContinueButton1" << "button" << false;
+    QTest::newRow("while running, practice window: the caption of OK") << false << "OKButton" << "button" << true;
+    QTest::newRow("while running, two-player window: the caption of Continue")
+        << true << "ContinueButton1" << "button" << true;
 }
 
 // A desktop with a dark theme hands the program a dark palette before any
-// window opens; the windows keep their light backdrops and their designed
-// black text, so the fields and buttons must keep their light grounds too.
+// window opens, or while it runs (a desktop may on a change of its colour
+// scheme); the windows keep their light backdrops and their designed black
+// text, so the fields and buttons must keep their light grounds too.
 void StartupTest::controlsKeepTheirLookUnderADarkDesktop() {
     QFETCH(bool, twoPlayers);
     QFETCH(QString, control);
     QFETCH(QString, what);
+    QFETCH(bool, whileRunning);
     QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a));
     dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
     dark.setColor(QPalette::Text, Qt::white);
     dark.setColor(QPalette::WindowText, Qt::white);
     dark.setColor(QPalette::ButtonText, Qt::white);
-    platform::Windows::discardAll();
-    QApplication::setPalette(dark);
-    testing::startProgram();
+    if (!whileRunning) {
+        platform::Windows::discardAll();
+        QApplication::setPalette(dark);
+        testing::startProgram();
+    }
 
     platform::Window* w = nullptr;
     if (twoPlayers) {
@@ -244,6 +252,10 @@ void StartupTest::controlsKeepTheirLookUnderADarkDesktop() {
         practice::startPractice(practiceWindow, 1, QStringLiteral("Ada Lovelace"));
         if (what == u"typed") practice::type(practiceWindow.field("Answer1"), QStringLiteral("-12.5"));
         w = &practiceWindow;
+    }
+    if (whileRunning) {
+        QApplication::setPalette(dark);
+        QCoreApplication::processEvents();  // the change reaches every widget
     }
     QWidget& shown = *w->find(control)->widget();
     QVERIFY(shown.isVisible());
