@@ -91,6 +91,8 @@ private slots:
     void menusAndQtDialogsUseTheWindowsFont();
     void controlsKeepTheirLookUnderADarkDesktop_data();
     void controlsKeepTheirLookUnderADarkDesktop();
+    void menuBarMakesRoomForItsTitles_data();
+    void menuBarMakesRoomForItsTitles();
 };
 
 void StartupTest::onlyThePracticeWindowIsOpen() {
@@ -264,6 +266,36 @@ void StartupTest::controlsKeepTheirLookUnderADarkDesktop() {
     QVERIFY2(seen.ink.isValid(), "nothing painted");
     QVERIFY2(seen.ratio() >= 4.5, qPrintable(seen.describe()));
     QVERIFY2(platform::relativeLuminance(seen.behind) > 0.5, qPrintable(seen.behind.name()));  // still a light ground
+}
+
+// The menu bar's titles need more room when its font grows (as on a screen of
+// a higher resolution): the bar grows and the window with it, the designed
+// area below the bar keeping its size, so that no title is cut or moved into
+// the bar's overflow button. A window hidden at the time (the practice window
+// while two pupils play) makes room as it shows again.
+void StartupTest::menuBarMakesRoomForItsTitles_data() {
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("window shown") << false;
+    QTest::newRow("window hidden meanwhile") << true;
+}
+
+void StartupTest::menuBarMakesRoomForItsTitles() {
+    QFETCH(bool, hidden);
+    Window1& practice = Window1::instance();
+    QMenuBar* bar = practice.menuBar();
+    const QSize area = practice.surface()->size();
+    const int before = bar->height();
+    if (hidden) practice.Hide();
+    QFont larger = bar->font();
+    larger.setPixelSize(QFontInfo(larger).pixelSize() * 2);
+    bar->setFont(larger);
+    QCoreApplication::processEvents();
+    if (hidden) practice.Show();
+    QTRY_VERIFY(bar->height() > before);
+    for (QAction* title : bar->actions()) QVERIFY(bar->rect().contains(bar->actionGeometry(title)));
+    QCOMPARE(practice.surface()->size(), area);
+    QCOMPARE(practice.surface()->y(), bar->height());
+    QCOMPARE(practice.height(), bar->height() + area.height());
 }
 
 QTEST_MAIN(StartupTest)
