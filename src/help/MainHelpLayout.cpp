@@ -132,7 +132,9 @@ std::vector<ControlDesign> MainHelp::controls() {
         L::StaticText("StaticText4", 209, 104, 316, 139).Text("(No option has been selected.)").Font("Helvetica", 12)
             .TextColor(textcolours::mainhelp::kDescription).MultiLine().Within("StaticText1").OnTab(tabs, 1),
         copy("StartButton", 1, "StaticText1", 238, 299, 98, "Practise Now").Default(),
-        L::Rectangle("Rectangle1", 49, 104, 136, 103).Fill(99, 201, 60).Border(1, 0, 0, 0).Within("StaticText1")
+        // The panel's green, darkened in its own hue just enough that the yellow
+        // headings and the highlighted label read on it at 4.5 : 1.
+        L::Rectangle("Rectangle1", 49, 104, 136, 103).Fill(61, 128, 36).Border(1, 0, 0, 0).Within("StaticText1")
             .OnTab(tabs, 1),
         level("RadioButton1", 136),
         level("RadioButton2", 159),

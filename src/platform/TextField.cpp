@@ -17,10 +17,14 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent), Control(this) {
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setMaxLength(32767);
     // A locked field keeps the style's grey look, but its text stays
-    // readable: the pupil reads the name and the marked answers in it.
+    // readable: the pupil reads the name and the marked answers in it. The
+    // colour is aimed at 7 : 1, because the thin strokes of small text cover
+    // no whole pixel ("Ada", "Ivy" at 12 pixels) and are painted up to a fifth
+    // paler than it; so they still read at 4.5 : 1.
     QPalette p = palette();
     p.setColor(QPalette::Disabled, QPalette::Text,
-               readableOn(p.color(QPalette::Disabled, QPalette::Base), p.color(QPalette::Disabled, QPalette::Text)));
+               readableOn(p.color(QPalette::Disabled, QPalette::Base), p.color(QPalette::Disabled, QPalette::Text),
+                          7.0));
     setPalette(p);
 }
 

@@ -82,16 +82,9 @@ void Window::build(const WindowDesign& design, const std::vector<ControlDesign>&
     if (design.closeBox) flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
 
-    int top = 0;
-    if (design.menuBar) {
-        if (MenuBar* bar = MenuBar::current()) {
-            menuBar_ = bar->barFor(this);
-            top = menuBar_->sizeHint().height();
-            menuBar_->setGeometry(0, 0, design.width, top);
-        }
-    }
-    surface_->setGeometry(0, top, design.width, design.height);
-    setFixedSize(design.width, design.height + top);
+    if (design.menuBar)
+        if (MenuBar* bar = MenuBar::current()) menuBar_ = bar->barFor(this);
+    fitToMenuBar();
 
     for (const ControlDesign& row : controls) {
         Control* control = create(row);
@@ -152,6 +145,23 @@ void Window::applyTabOrder(const std::vector<ControlDesign>& rows) {
     }
     std::stable_sort(chain.begin(), chain.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1].second, chain[i].second);
+}
+
+// The menu bar takes the height its titles need, the designed area lies below
+// it; the bar's need changes with its font (the screen's resolution, a
+// desktop's font), and the window follows, so that no title is cut or pushed
+// into the bar's overflow button.
+void Window::fitToMenuBar() {
+    const int top = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    if (menuBar_) menuBar_->setGeometry(0, 0, design_.width, top);
+    surface_->setGeometry(0, top, design_.width, design_.height);
+    setFixedSize(design_.width, design_.height + top);
+}
+
+bool Window::event(QEvent* event) {
+    // A child without a layout asks its parent for one when its size hint changes.
+    if (event->type() == QEvent::LayoutRequest && menuBar_) fitToMenuBar();
+    return QWidget::event(event);
 }
 
 void Window::place() {

@@ -111,6 +111,7 @@ protected:
 
     void build(const WindowDesign& design, const std::vector<ControlDesign>& controls);
 
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -122,6 +123,7 @@ private:
     Control* create(const ControlDesign& design);
     void applyTabOrder(const std::vector<ControlDesign>& rows);
     void place();
+    void fitToMenuBar();
     [[noreturn]] void missingControl(const QString& name) const;
 
     Surface* surface_ = nullptr;

@@ -24,6 +24,24 @@ void loadFaces(const QString& pattern) {
     }
 }
 
+// Puts the program's font back whenever the application's font becomes
+// another one: a desktop's platform theme may set its own after start-up
+// (qt6ct on the first pass of the event loop) or when its settings change.
+class FontKeeper : public QObject {
+public:
+    FontKeeper(const QFont& font, QObject* parent) : QObject(parent), font_(font) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::ApplicationFontChange && QApplication::font() != font_)
+            QApplication::setFont(font_);
+        return false;
+    }
+
+private:
+    const QFont font_;
+};
+
 }  // namespace
 
 void loadProgramFonts() {
@@ -32,11 +50,14 @@ void loadProgramFonts() {
     loaded = true;
     loadFaces(QStringLiteral("LiberationSans-*.ttf"));
     // Menus and Qt's own dialogs (Page Setup, the printer dialog) take the
-    // application's font: the windows' face, at the desktop's size.
+    // application's font: the windows' face, at the size the desktop gives at
+    // start-up. It stays so, and the menu bars keep the size they were laid
+    // out with.
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QFont font = QApplication::font();
         font.setFamilies({QString::fromLatin1(kSans)});
         QApplication::setFont(font);
+        qApp->installEventFilter(new FontKeeper(font, qApp));
     }
 }
 

@@ -1,12 +1,21 @@
 #pragma once
 // The program's own look, the same on every desktop.
+#include <QPalette>
 
 namespace platform {
 
-// Makes Fusion the application's style and its light palette the
-// application's palette, so that no control takes its colours from the
-// desktop's theme: under a dark theme the fields and buttons would turn dark
-// while the windows keep their light backdrops and the designed black text.
+// The light palette the windows are designed on: white fields, black text,
+// light grey buttons and windows, a blue highlight, greyed colours for what
+// is disabled. Every colour of every group is written out here, none taken
+// from the style or the desktop's theme, so that no theme can fill one in.
+QPalette programPalette();
+
+// Makes Fusion the application's style and programPalette() the
+// application's palette, so that no control, window or dialog takes its
+// colours from the desktop's theme: under a dark theme the fields, buttons
+// and windows would turn dark behind the designed black text. A desktop that
+// hands the program a palette of its own later (on a change of theme while
+// the program runs) has it replaced by the program's at once.
 void useProgramLook();
 
 }  // namespace platform

@@ -439,6 +439,9 @@ void WindowTest::lockedFieldTextIsReadable_data() {
     QTest::addColumn<QColor>("textColor");  // invalid: the style's own
     QTest::addColumn<QString>("text");
     QTest::newRow("a name") << "System" << 12 << false << QColor() << "Ada Lovelace";
+    // Strokes so thin that no pixel is painted in the full colour.
+    QTest::newRow("a short name") << "System" << 12 << false << QColor() << "Ada";
+    QTest::newRow("a name of slanted strokes") << "System" << 12 << false << QColor() << "Ivy";
     QTest::newRow("a marked answer") << "Helvetica" << 15 << true << QColor() << "-2.75";
     QTest::newRow("an answer in black") << "Helvetica" << 15 << true << QColor(0, 0, 0) << "99";
     QTest::newRow("a name in red") << "Helvetica" << 12 << false << QColor(200, 0, 0) << "Charles";

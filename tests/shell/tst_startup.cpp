@@ -91,6 +91,8 @@ private slots:
     void menusAndQtDialogsUseTheWindowsFont();
     void controlsKeepTheirLookUnderADarkDesktop_data();
     void controlsKeepTheirLookUnderADarkDesktop();
+    void menuBarMakesRoomForItsTitles_data();
+    void menuBarMakesRoomForItsTitles();
 };
 
 void StartupTest::onlyThePracticeWindowIsOpen() {
@@ -209,29 +211,37 @@ void StartupTest::controlsKeepTheirLookUnderADarkDesktop_data() {
     QTest::addColumn<bool>("twoPlayers");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("what");
-    QTest::newRow("practice window: a typed answer") << false << "Answer1" << "typed";
-    QTest::newRow("practice window: the locked name field") << false << "NameField" << "locked";
-    QTest::newRow("practice window: the caption of OK") << false << "OKButton" << "button";
-    QTest::newRow("two-player window: a typed answer") << true << "Answer1" << "typed";
-    QTest::newRow("two-player window: a marked answer, locked") << true << "Answer1a" << "locked";
-    QTest::newRow("two-player window: the caption of Continue") << true << "ContinueButton1" << "button";
+    QTest::addColumn<bool>("whileRunning");  // the dark palette handed over after start-up
+    QTest::newRow("practice window: a typed answer") << false << "Answer1" << "typed" << false;
+    QTest::newRow("practice window: the locked name field") << false << "NameField" << "locked" << false;
+    QTest::newRow("practice window: the caption of OK") << false << "OKButton" << "button" << false;
+    QTest::newRow("two-player window: a typed answer") << true << "Answer1" << "typed" << false;
+    QTest::newRow("two-player window: a marked answer, locked") << true << "Answer1a" << "locked" << false;
+    QTest::newRow("two-player window: the caption of Continue") << true << "ContinueButton1" << "button" << false;
+    QTest::newRow("while running, practice window: the caption of OK") << false << "OKButton" << "button" << true;
+    QTest::newRow("while running, two-player window: the caption of Continue")
+        << true << "ContinueButton1" << "button" << true;
 }
 
 // A desktop with a dark theme hands the program a dark palette before any
-// window opens; the windows keep their light backdrops and their designed
-// black text, so the fields and buttons must keep their light grounds too.
+// window opens, or while it runs (a desktop may on a change of its colour
+// scheme); the windows keep their light backdrops and their designed black
+// text, so the fields and buttons must keep their light grounds too.
 void StartupTest::controlsKeepTheirLookUnderADarkDesktop() {
     QFETCH(bool, twoPlayers);
     QFETCH(QString, control);
     QFETCH(QString, what);
+    QFETCH(bool, whileRunning);
     QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a));
     dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
     dark.setColor(QPalette::Text, Qt::white);
     dark.setColor(QPalette::WindowText, Qt::white);
     dark.setColor(QPalette::ButtonText, Qt::white);
-    platform::Windows::discardAll();
-    QApplication::setPalette(dark);
-    testing::startProgram();
+    if (!whileRunning) {
+        platform::Windows::discardAll();
+        QApplication::setPalette(dark);
+        testing::startProgram();
+    }
 
     platform::Window* w = nullptr;
     if (twoPlayers) {
@@ -245,6 +255,10 @@ void StartupTest::controlsKeepTheirLookUnderADarkDesktop() {
         if (what == u"typed") practice::type(practiceWindow.field("Answer1"), QStringLiteral("-12.5"));
         w = &practiceWindow;
     }
+    if (whileRunning) {
+        QApplication::setPalette(dark);
+        QCoreApplication::processEvents();  // the change reaches every widget
+    }
     QWidget& shown = *w->find(control)->widget();
     QVERIFY(shown.isVisible());
     QCOMPARE(shown.isEnabled(), what != u"locked");
@@ -252,6 +266,36 @@ void StartupTest::controlsKeepTheirLookUnderADarkDesktop() {
     QVERIFY2(seen.ink.isValid(), "nothing painted");
     QVERIFY2(seen.ratio() >= 4.5, qPrintable(seen.describe()));
     QVERIFY2(platform::relativeLuminance(seen.behind) > 0.5, qPrintable(seen.behind.name()));  // still a light ground
+}
+
+// The menu bar's titles need more room when its font grows (as on a screen of
+// a higher resolution): the bar grows and the window with it, the designed
+// area below the bar keeping its size, so that no title is cut or moved into
+// the bar's overflow button. A window hidden at the time (the practice window
+// while two pupils play) makes room as it shows again.
+void StartupTest::menuBarMakesRoomForItsTitles_data() {
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("window shown") << false;
+    QTest::newRow("window hidden meanwhile") << true;
+}
+
+void StartupTest::menuBarMakesRoomForItsTitles() {
+    QFETCH(bool, hidden);
+    Window1& practice = Window1::instance();
+    QMenuBar* bar = practice.menuBar();
+    const QSize area = practice.surface()->size();
+    const int before = bar->height();
+    if (hidden) practice.Hide();
+    QFont larger = bar->font();
+    larger.setPixelSize(QFontInfo(larger).pixelSize() * 2);
+    bar->setFont(larger);
+    QCoreApplication::processEvents();
+    if (hidden) practice.Show();
+    QTRY_VERIFY(bar->height() > before);
+    for (QAction* title : bar->actions()) QVERIFY(bar->rect().contains(bar->actionGeometry(title)));
+    QCOMPARE(practice.surface()->size(), area);
+    QCOMPARE(practice.surface()->y(), bar->height());
+    QCOMPARE(practice.height(), bar->height() + area.height());
 }
 
 QTEST_MAIN(StartupTest)

@@ -96,7 +96,13 @@ platform::Window& tutorialIn(const QString& window, const QString& state) {
 platform::Window& helpIn(const QString& state) {
     Menu::instance().choose(QStringLiteral("ProgHelp"));
     MainHelp& help = MainHelp::instance();
-    help.tabPanel("TabPanel1").SetValue(state == u"Practice page" ? 1 : 0);
+    help.tabPanel("TabPanel1").SetValue(state.startsWith(u"Practice page") ? 1 : 0);
+    // The model of the type-of-sums panel: a type chosen with a click, or
+    // previewed while the pointer rests on its button.
+    if (state == u"Practice page, Average chosen") QTest::mouseClick(&help.radio("RadioButton1"), Qt::LeftButton);
+    if (state == u"Practice page, Sums by User chosen")
+        QTest::mouseClick(&help.radio("RadioButton3"), Qt::LeftButton);
+    if (state == u"Practice page, the pointer on Challenging") help.radio("RadioButton2").MouseEnter();
     return help;
 }
 
@@ -185,6 +191,14 @@ void TextColoursTest::readsAsPainted_data() {
         // The program help's notes.
         {"MainHelp", "Practice page", "StaticText4", "(No option has been selected.)"},
         {"MainHelp", "Tutorial page", "StaticText93", "The tutorial shows you examples"},
+        // Its model of the type-of-sums panel: the yellow headings and the
+        // highlighted label on the green panel (the labels not chosen are greyed).
+        {"MainHelp", "Practice page", "StaticText10", "Sums by Computer"},
+        {"MainHelp", "Practice page", "StaticText6", "SELECT LEVEL:"},
+        {"MainHelp", "Practice page, Average chosen", "StaticText7", "Average"},
+        {"MainHelp", "Practice page, Sums by User chosen", "StaticText9", "Sums By User"},
+        {"MainHelp", "Practice page, the pointer on Challenging", "StaticText6", "SELECT LEVEL:"},
+        {"MainHelp", "Practice page, the pointer on Challenging", "StaticText8", "Challenging"},
     };
     for (const Row& r : rows)
         QTest::addRow("%s, %s: %s%s", r.window, r.state, r.text, r.ink.isValid() ? qPrintable(", " + r.ink.name()) : "")
