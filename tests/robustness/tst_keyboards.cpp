@@ -205,6 +205,8 @@ void KeyboardsTest::typedIntoField_data() {
          {digit(1, kPersian), digit(2, kPersian), key(0x66B, kArabicSeparator), digit(5, kPersian)}, "12.5"},
         {"keyed-in coefficient with the keypad", "fr_FR", "EditField2", {plain('2'), keypad("."), plain('5')}, "2,5"},
         {"keyed-in coefficient in Devanagari", "C", "EditField2", {digit(3, kDevanagari)}, "3"},
+        {"keyed-in constant in Arabic-Indic digits", "C", "EditField4",
+         {key(Qt::Key_Minus, "-"), digit(2, kArabicIndic), digit(0, kArabicIndic)}, "-20"},
         {"keyed-in constant: committed letter refused", "C", "EditField4", {plain('7'), commit("x")}, "7"},
         {"keyed-in coefficient keeps its limit", "fa_IR", "EditField2",
          {digit(1, kPersian), key(0x66B, kArabicSeparator), digit(2, kPersian), digit(5, kPersian),
