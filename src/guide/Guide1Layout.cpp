@@ -24,7 +24,7 @@ std::vector<ControlDesign> Guide1::controls() {
         return L::StaticText(name, l, t, w, h).Font("Helvetica", 14);
     };
     auto field = [](const char* name, int l, int t, int w, int h) {
-        return L::TextField(name, l, t, w, h).Font("Helvetica", 14);
+        return L::TextField(name, l, t, w, h).Font("Helvetica", 14).TakesNumbers();
     };
     auto ok = [](const char* name, int l, int t) {
         return L::PushButton(name, l, t, 69, 20).Text("OK").Font("System", 12).Default();

@@ -4,6 +4,7 @@
 #include "platform/contrast.h"
 #include "platform/keys.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
@@ -14,7 +15,6 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent), Control(this) {
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
     setDragEnabled(false);
-    setAttribute(Qt::WA_InputMethodEnabled, false);
     setMaxLength(32767);
     // A locked field keeps the style's grey look, but its text stays
     // readable: the pupil reads the name and the marked answers in it. The
@@ -37,6 +37,7 @@ void TextField::applyDesign(const ControlDesign& design) {
     }
     if (design.textColor) SetTextColor(*design.textColor);
     limit_ = design.limitText;
+    takesNumbers_ = design.takesNumbers;
     setReadOnly(design.readOnly);
     setFrame(design.border);
     if (design.align == Align::Right) setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -116,10 +117,15 @@ bool TextField::event(QEvent* event) {
 void TextField::handleKeyPress(QKeyEvent* event) {
     event->accept();
     if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return;
-    const QString key = keyOf(*event);
+    typeKey(keyOf(*event), event->modifiers());
+}
+
+// One key, pressed or committed by an input method, on its way in.
+void TextField::typeKey(QString key, Qt::KeyboardModifiers modifiers) {
     if (key.isEmpty()) return;
+    if (takesNumbers_) key = numberFieldKey(key, modifiers.testFlag(Qt::KeypadModifier));
     if (KeyDown && KeyDown(key)) return;  // refused: dropped completely
-    applyKey(key, event->modifiers());
+    applyKey(key, modifiers);
 }
 
 void TextField::applyKey(const QString& key, Qt::KeyboardModifiers modifiers) {
@@ -227,7 +233,29 @@ void TextField::mouseDoubleClickEvent(QMouseEvent* event) {
     QLineEdit::mouseDoubleClickEvent(event);
 }
 
-void TextField::inputMethodEvent(QInputMethodEvent* event) { event->ignore(); }
+// The pre-edit text is not shown: the field holds only what KeyDown let in,
+// and the commit that ends the pre-edit brings its text once. Text that the
+// input method replaces (it may rewrite the characters in front of the
+// caret, as Vietnamese engines do) is selected, so that the first committed
+// character types over it, or Backspace takes it out when nothing is
+// committed; when that key is refused, text and caret stay as they were.
+void TextField::inputMethodEvent(QInputMethodEvent* event) {
+    event->accept();
+    QStringList keys = keysOf(event->commitString());
+    if (event->replacementLength() > 0) {
+        const QString before = Text();
+        const int start = SelStart();
+        const int length = SelLength();
+        const int from = std::clamp(cursorPosition() + event->replacementStart(), 0, int(before.size()));
+        setSelection(from, std::min(event->replacementLength(), int(before.size()) - from));
+        typeKey(keys.isEmpty() ? keyText(Key::Backspace) : keys.takeFirst(), Qt::NoModifier);
+        if (Text() == before) {
+            SetSelStart(start);
+            SetSelLength(length);
+        }
+    }
+    for (const QString& key : keys) typeKey(key, Qt::NoModifier);
+}
 
 void TextField::enterEvent(QEnterEvent* event) {
     QLineEdit::enterEvent(event);

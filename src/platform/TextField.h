@@ -1,7 +1,9 @@
 #pragma once
 // A text field whose key filter is the only way in: every key goes first to
-// KeyDown, which may refuse it (Tab included); there is no paste, cut,
-// drag-and-drop, undo, context menu or input-method text. The length limit
+// KeyDown, which may refuse it (Tab included), and so does every character an
+// input method commits (a letter composed from a dead key, a word from IBus
+// or Fcitx), one at a time; there is no paste, cut, drag-and-drop, undo or
+// context menu, and an input method's pre-edit text is not shown. The length limit
 // applies to typing only; a text set by code is never cut. TextChange follows
 // every typed change, and an assignment from code only when it changes the
 // text; a handler may assign its own field's text again (the event runs again
@@ -66,10 +68,16 @@ protected:
 
 private:
     void handleKeyPress(QKeyEvent* event);
+    void typeKey(QString key, Qt::KeyboardModifiers modifiers);
     void replaceText(const QString& text, int caret);
     void raiseTextChange();
 
     int limit_ = 0;
+    // A field for a number (its layout row's TakesNumbers()) takes the keys
+    // of every keyboard as the numbers they stand for before KeyDown sees
+    // them (numberFieldKey, keys.h): the keypad's decimal key as the system's
+    // separator, the digits of any script as ASCII digits.
+    bool takesNumbers_ = false;
     bool gotFocusAfterPress_ = false;
 };
 

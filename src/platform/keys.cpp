@@ -1,5 +1,7 @@
 #include "platform/keys.h"
 
+#include "platform/numbers.h"
+
 #include <QKeyEvent>
 
 namespace platform {
@@ -23,20 +25,40 @@ QString keyOf(const QKeyEvent& event) {
     case Qt::Key_Delete: return keyText(Key::Delete);
     default: break;
     }
-    // A printable key: the character the keyboard produced (which already
-    // holds Shift and Caps Lock), else the one its key code stands for.
-    const QString text = event.text();
+    // A printable key: the character the keyboard produced, which holds
+    // Shift, Caps Lock and the layout (a Turkish "ı" comes with the key code
+    // of I, a Persian "۱" with that of 1).
+    const QStringList typed = keysOf(event.text());
+    if (typed.size() == 1) return typed.first();
+    // A press that brings no character (one made by code): the character its
+    // key code stands for.
     const int key = event.key();
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-        // A capital under Shift, or when the keyboard wrote one (Caps Lock).
         const QChar letter = QChar(char16_t(key));
-        const bool capital = (event.modifiers() & Qt::ShiftModifier) || (text.size() == 1 && text.at(0).isUpper());
-        return QString(capital ? letter : letter.toLower());
+        return QString((event.modifiers() & Qt::ShiftModifier) ? letter : letter.toLower());
     }
-    if (text.size() == 1 && text.at(0).isPrint()) return text;
     if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde) return QString(QChar(char16_t(key)));
     if (key >= 0xa0 && key <= 0xff) return QString(QChar(char16_t(key)));
     return {};
+}
+
+QStringList keysOf(const QString& text) {
+    QStringList keys;
+    for (const char32_t c : text.toUcs4())
+        if (QChar::isPrint(c)) keys << QString::fromUcs4(&c, 1);
+    return keys;
+}
+
+QString numberFieldKey(const QString& key, bool fromKeypad) {
+    const QString arabicSeparator(QChar(0x066B));
+    if (fromKeypad && (key == u"." || key == u"," || key == arabicSeparator)) return systemDecimalSeparator();
+    const QList<uint> code = key.toUcs4();
+    if (code.size() == 1 && QChar::category(char32_t(code.first())) == QChar::Number_DecimalDigit)
+        return QString(QChar(u'0' + QChar::digitValue(char32_t(code.first()))));
+    // Qt gives U+066B as the separator of Arabic and Persian settings, under
+    // which the program writes and reads the point.
+    if (key == arabicSeparator && systemDecimalSeparator() == u".") return QStringLiteral(".");
+    return key;
 }
 
 }  // namespace platform

@@ -2,9 +2,10 @@
 // Keys as key-down handlers receive them: a text of one character. Control
 // keys reach them with these codes (the names below): Backspace 8, Tab 9,
 // Return 13, keypad Enter 3, Escape 27, Home 1, End 4, Page Up 11, Page Down
-// 12, left 28, right 29, up 30, down 31, Delete 127. A printable key gives its
-// character.
+// 12, left 28, right 29, up 30, down 31, Delete 127. A printable key gives the
+// character the keyboard produced.
 #include <QString>
+#include <QStringList>
 
 class QKeyEvent;
 
@@ -16,8 +17,20 @@ constexpr char16_t Home = 1, Enter = 3, End = 4, Backspace = 8, Tab = 9, PageUp 
 }
 
 // The key of a key press, or an empty text for a press that is no key (a
-// modifier alone, a function key).
+// modifier alone, a function key, a dead key).
 QString keyOf(const QKeyEvent& event);
+
+// The printable characters of a text, one key each, in order: what an input
+// method's commit types. A character outside Unicode's first plane is one key
+// of two UTF-16 units.
+QStringList keysOf(const QString& text);
+
+// The key a number field takes for a key the keyboard produced: the keypad's
+// decimal key (`fromKeypad`, whatever separator the layout sends for it)
+// types the system's decimal separator; a decimal digit of any script the
+// ASCII digit of the same value; the Arabic decimal separator U+066B the
+// point where that is the system's separator. Every other key is itself.
+QString numberFieldKey(const QString& key, bool fromKeypad);
 
 // A one-character key text for a control code.
 inline QString keyText(char16_t code) { return QString(QChar(code)); }

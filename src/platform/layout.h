@@ -45,6 +45,7 @@ struct ControlDesign {
     bool isCancel = false;
     int limitText = 0;
     bool readOnly = false;
+    bool takesNumbers = false;  // a text field for a number: other scripts' digits and the keypad's separator
     bool border = true;
     PictureGetter picture = nullptr;
     int timerMode = 2;  // 0 off, 1 once, 2 repeating
@@ -81,6 +82,7 @@ struct ControlDesign {
     ControlDesign& Cancel() { isCancel = true; return *this; }
     ControlDesign& LimitText(int count) { limitText = count; return *this; }
     ControlDesign& ReadOnly() { readOnly = true; return *this; }
+    ControlDesign& TakesNumbers() { takesNumbers = true; return *this; }
     ControlDesign& NoBorder() { border = false; return *this; }
     ControlDesign& Picture(PictureGetter getter) { picture = getter; return *this; }
     ControlDesign& Mode(int mode, int periodMs) { timerMode = mode; timerPeriod = periodMs; return *this; }

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QProcess>
 #include <QTest>
 
@@ -20,6 +21,7 @@ namespace L = platform::layout;
 namespace {
 QStringList events;  // what the handlers saw, in order
 QStringList named;   // the controls a shared handler was told of
+QStringList keys;    // the keys Field1's KeyDown was given, as texts
 int windowOpens = 0;
 int controlOpens = 0;
 }  // namespace
@@ -72,6 +74,7 @@ public:
 
     bool Field1_KeyDown(const QString& key) {
         events << QStringLiteral("key %1").arg(keyCode(key));
+        keys << key;
         if (key == QStringLiteral("x")) return true;
         if (keyCode(key) == Key::Tab && field("Field1").Text() == QStringLiteral("notab")) return true;
         return false;
@@ -141,12 +144,17 @@ private slots:
         Windows::discardAll();
         events.clear();
         named.clear();
+        keys.clear();
         windowOpens = controlOpens = 0;
         TestWindow::refuseClose = false;
     }
 
     void keyCodes_data();
     void keyCodes();
+    void printableKeyIsTheCharacterProduced_data();
+    void printableKeyIsTheCharacterProduced();
+    void inputMethodTextIsTyped_data();
+    void inputMethodTextIsTyped();
     void refusedKeyIsDroppedCompletely();
     void textChangeOnlyOnChangeAndReentrant();
     void limitAppliesToTypingOnly();
@@ -185,7 +193,7 @@ void WindowTest::keyCodes_data() {
         {"left", Qt::Key_Left, 0, 28}, {"right", Qt::Key_Right, 0, 29}, {"up", Qt::Key_Up, 0, 30},
         {"down", Qt::Key_Down, 0, 31}, {"delete", Qt::Key_Delete, 0, 127},
         {"digit", Qt::Key_5, 0, '5'}, {"minus", Qt::Key_Minus, 0, '-'}, {"letter", Qt::Key_A, 0, 'a'},
-        {"capital under shift", Qt::Key_A, Qt::ShiftModifier, 'A'}, {"space", Qt::Key_Space, 0, ' '},
+        {"space", Qt::Key_Space, 0, ' '},
     };
     for (const Row& r : rows) QTest::newRow(r.name) << r.key << r.mods << r.code;
 }
@@ -200,6 +208,117 @@ void WindowTest::keyCodes() {
     QTest::keyClick(&w.field("Field1"), Qt::Key(qtKey), Qt::KeyboardModifiers(modifiers));
     QVERIFY(!events.isEmpty());
     QCOMPARE(events.first(), QStringLiteral("key %1").arg(code));
+}
+
+// A printable key is the character the keyboard produced, whatever Latin
+// letter its key code names; the letter of the key code serves only a press
+// that brings no character.
+void WindowTest::printableKeyIsTheCharacterProduced_data() {
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("given");
+    struct Row { const char* name; int key; int mods; const char16_t* text; const char16_t* given; };
+    const Row rows[] = {
+        {"capital under Shift", Qt::Key_A, Qt::ShiftModifier, u"A", u"A"},
+        {"capital under Caps Lock", Qt::Key_A, 0, u"A", u"A"},
+        {"small letter under Caps Lock and Shift", Qt::Key_A, Qt::ShiftModifier, u"a", u"a"},
+        {"Turkish dotless i on the key of I", Qt::Key_I, 0, u"ı", u"ı"},
+        {"Turkish dotted capital I", 0x130, Qt::ShiftModifier, u"İ", u"İ"},
+        {"Persian digit in a field for text", Qt::Key_1, 0, u"۱", u"۱"},
+        {"letter of two UTF-16 units", 0x1E900, Qt::ShiftModifier, u"\U0001E900", u"\U0001E900"},
+        {"no character: the key code's capital under Shift", Qt::Key_A, Qt::ShiftModifier, u"", u"A"},
+        {"no character: the key code's letter", Qt::Key_A, 0, u"", u"a"},
+        {"dead key: no key at all", Qt::Key_Dead_Acute, 0, u"", nullptr},
+    };
+    for (const Row& r : rows) {
+        const QStringList given = r.given ? QStringList{QString::fromUtf16(r.given)} : QStringList();
+        QTest::newRow(r.name) << r.key << r.mods << QString::fromUtf16(r.text) << given;
+    }
+}
+
+void WindowTest::printableKeyIsTheCharacterProduced() {
+    QFETCH(int, qtKey);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QStringList, given);
+    TestWindow& w = open();
+    TextField& f = w.field("Field1");
+    f.SetFocus();
+    QTest::sendKeyEvent(QTest::Click, &f, Qt::Key(qtKey), text, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(keys, given);
+    QCOMPARE(f.Text(), given.join(QString()));
+}
+
+// What an input method sends Field1 (limit 5; KeyDown refuses "x"; its text
+// change takes a "9" back): a pre-edit text on its own, then a commit that
+// may replace `replaced` characters from `from` (relative to the caret).
+// Each committed character goes through KeyDown as a key would.
+void WindowTest::inputMethodTextIsTyped_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("preedit");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("replaced");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("caretAfter");
+    QTest::addColumn<QStringList>("given");
+    const QString backspace = keyText(Key::Backspace);
+    QTest::newRow("composed letter") << "Mar" << 3 << "" << "í" << 0 << 0 << "Marí" << 4 << QStringList{"í"};
+    QTest::newRow("composed letter within the text") << "Mra" << 1 << "" << "á" << 0 << 0 << "Mára" << 2
+                                                     << QStringList{"á"};
+    QTest::newRow("pre-edit alone types nothing") << "ab" << 2 << "´" << "" << 0 << 0 << "ab" << 2 << QStringList();
+    QTest::newRow("pre-edit, then its commit, typed once") << "ab" << 2 << "´" << "é" << 0 << 0 << "abé" << 3
+                                                           << QStringList{"é"};
+    QTest::newRow("characters one at a time, a refused one dropped")
+        << "" << 0 << "" << "axb" << 0 << 0 << "ab" << 2 << QStringList{"a", "x", "b"};
+    QTest::newRow("the limit holds") << "abc" << 3 << "" << "def" << 0 << 0 << "abcde" << 5
+                                     << QStringList{"d", "e", "f"};
+    QTest::newRow("a character the text change takes back")
+        << "12" << 2 << "" << "394" << 0 << 0 << "1234" << 4 << QStringList{"3", "9", "4"};
+    QTest::newRow("control characters type nothing") << "a" << 1 << "" << "\tb\r" << 0 << 0 << "ab" << 2
+                                                     << QStringList{"b"};
+    QTest::newRow("letters of two UTF-16 units") << "" << 0 << "" << QString::fromUtf16(u"\U0001E900\U0001E922")
+                                                 << 0 << 0 << QString::fromUtf16(u"\U0001E900\U0001E922") << 4
+                                                 << QStringList{QString::fromUtf16(u"\U0001E900"),
+                                                                QString::fromUtf16(u"\U0001E922")};
+    QTest::newRow("replaced letter in front of the caret") << "Ta" << 2 << "" << "â" << -1 << 1 << "Tâ" << 2
+                                                            << QStringList{"â"};
+    QTest::newRow("replaced with nothing: Backspace") << "Tab" << 3 << "" << "" << -1 << 1 << "Ta" << 2
+                                                      << QStringList{backspace};
+    QTest::newRow("refused replacement leaves text and caret") << "ab" << 2 << "" << "x" << -1 << 1 << "ab" << 2
+                                                               << QStringList{"x"};
+}
+
+void WindowTest::inputMethodTextIsTyped() {
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, preedit);
+    QFETCH(QString, commit);
+    QFETCH(int, from);
+    QFETCH(int, replaced);
+    QFETCH(QString, shown);
+    QFETCH(int, caretAfter);
+    QFETCH(QStringList, given);
+    TestWindow& w = open();
+    TextField& f = w.field("Field1");
+    f.SetText(text);
+    f.SetFocus();
+    f.SetSelStart(caret);
+    keys.clear();
+    if (!preedit.isEmpty()) {
+        QInputMethodEvent composing(preedit, {});
+        QApplication::sendEvent(&f, &composing);
+        QCOMPARE(f.Text(), text);
+    }
+    QInputMethodEvent committed;
+    committed.setCommitString(commit, from, replaced);
+    QApplication::sendEvent(&f, &committed);
+    QCOMPARE(f.Text(), shown);
+    QCOMPARE(f.SelStart(), caretAfter);
+    QCOMPARE(f.SelLength(), 0);
+    QCOMPARE(keys, given);
 }
 
 void WindowTest::refusedKeyIsDroppedCompletely() {

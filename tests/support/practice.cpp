@@ -70,7 +70,7 @@ void press(QWidget* target, const QString& key) {
         {"Enter", Qt::Key_Enter},         {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
         {"Home", Qt::Key_Home},           {"Escape", Qt::Key_Escape}};
     if (const auto it = named.find(key); it != named.end()) QTest::keyClick(target, *it);
-    else if (key == u"Shift+a") QTest::keyClick(target, Qt::Key_A, Qt::ShiftModifier);
+    else if (key == u"Shift+a") QTest::keyClick(target, 'A', Qt::ShiftModifier);  // the capital Shift produces
     else QTest::keyClick(target, key.at(0).toLatin1());
 }
 
