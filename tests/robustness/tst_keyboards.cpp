@@ -7,6 +7,7 @@
 // row runs under the locale it names.
 #include "platform/numbers.h"
 #include "state/Module1.h"
+#include "support/locales.h"
 #include "support/testing.h"
 #include "support/twoplayer.h"
 #include "guide/guidepupil.h"
@@ -121,12 +122,8 @@ private slots:
 
 // The rows would prove nothing under a locale that was not really loaded.
 void KeyboardsTest::initTestCase() {
-    const QString locale = runLocale();
     QCOMPARE(QString::fromLatin1(std::setlocale(LC_CTYPE, nullptr)), QString::fromLatin1(qgetenv("LC_ALL")));
-    QString qtPoint = QStringLiteral(".");
-    if (locale == u"fr_FR") qtPoint = QStringLiteral(",");
-    if (locale == u"fa_IR") qtPoint = kArabicSeparator;
-    QCOMPARE(QLocale::system().decimalPoint(), qtPoint);
+    if (locales::requested()) locales::verifyLoaded();
 }
 
 // Each row: under `locale`, the keyboard sends `steps` to a field on its

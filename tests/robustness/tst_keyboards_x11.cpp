@@ -5,6 +5,7 @@
 // symbols, the dead keys and the keypad are X's own, and Qt turns them into
 // key presses and commits as it does on a pupil's desktop.
 #include "state/Module1.h"
+#include "support/locales.h"
 #include "support/testing.h"
 #include "guide/guidepupil.h"
 
@@ -49,6 +50,7 @@ void KeyboardsX11Test::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     // The rows would prove nothing under a locale that was not really loaded.
     QCOMPARE(QString::fromLatin1(std::setlocale(LC_CTYPE, nullptr)), QString::fromLatin1(qgetenv("LC_ALL")));
+    locales::verifyLoaded();
     // The X server keeps a keyboard layout only while a client is connected,
     // as this program now is.
     const QHash<QString, QString> layouts = {

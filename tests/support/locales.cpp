@@ -14,6 +14,9 @@ const Setting kSettings[] = {
     {"fr_FR.UTF-8", ",", "\u202F", u",", u","},
     {"en_GB.UTF-8", ".", ",", u".", u"."},
     {"ar_EG.UTF-8", ".", ",", u"\u066B", u"."},
+    {"es_ES.UTF-8", ",", ".", u",", u","},
+    {"tr_TR.UTF-8", ",", ".", u",", u","},
+    {"fa_IR.UTF-8", ".", ",", u"\u066B", u"."},
 };
 
 }  // namespace
