@@ -97,6 +97,17 @@ QString missingTermHint(const QString& v1, const QString& v2) {
            QStringLiteral("; if there is no ") + v2 + QStringLiteral(" term, key in 0") + v2 + QStringLiteral(".]");
 }
 
+const QString kNoNumber = QStringLiteral("Please enter a number.");
+const QString kNoUniqueSolution =
+    QStringLiteral("There is no solution or no unique solution. Please check the equations.");
+const QString kTooSmall = QStringLiteral("The answers are too small and may cause inaccuracy.");
+const QString kOutOfRange = QStringLiteral("The answers are out of range.");
+
+QString repeatedPairMessage(int earlier) {
+    return QStringLiteral("The equations are the same as those in question ") + platform::Str(earlier) +
+           QStringLiteral(".");
+}
+
 exact::Number coefficientValue(const QString& text) {
     if (text.isEmpty() || text == u"+") return 1;
     if (text == u"-") return -1;

@@ -64,6 +64,16 @@ QString defaultLetter(bool firstUnknown, const QString& otherLetter);
 // The hint under the entry rows while the pair is keyed in.
 QString missingTermHint(const QString& v1, const QString& v2);
 
+// --- messages -----------------------------------------------------------------------
+
+// What the message line says when OK refuses a pair.
+extern const QString kNoNumber;         // a constant left empty or a lone sign
+extern const QString kNoUniqueSolution; // a determinant of 0
+extern const QString kTooSmall;         // an answer below 0.01 in size
+extern const QString kOutOfRange;       // an answer too long for its field
+// The pair was asked before, as question `earlier`.
+QString repeatedPairMessage(int earlier);
+
 // --- reading and solving ---------------------------------------------------------
 
 // The pair is read and solved exactly, as the decimals the pupil typed: in
