@@ -212,8 +212,8 @@ QString currentSum() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzing::deliverPostedEvents();
     fuzzing::Bytes bytes(data, size);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Window1& w = fuzzing::startedAfresh(3);
     watchMarking(w);
     if (!keyInPair(w, bytes)) return 0;

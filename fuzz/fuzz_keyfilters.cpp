@@ -6,6 +6,7 @@
 
 #include "platform/numbers.h"
 #include "practice/Window1.h"
+#include "rules/KeyedInPair.h"
 #include "state/Module1.h"
 
 #include <cmath>
@@ -20,26 +21,36 @@ int decimalsOf(const QString& text) {
     return at < 0 ? 0 : int(text.size() - at - 1);
 }
 
+keyedin::NumberField kindOf(const QString& name) {
+    if (name == QLatin1String("EditField4") || name == QLatin1String("EditField7")) return keyedin::NumberField::Constant;
+    if (name == QLatin1String("EditField3") || name == QLatin1String("EditField6"))
+        return keyedin::NumberField::SecondCoefficient;
+    return keyedin::NumberField::FirstCoefficient;
+}
+
+// The limits are the program's own; how they are counted here is not.
 void checkNumberField(const QString& name, const QString& text) {
-    const bool constant = name == QLatin1String("EditField4") || name == QLatin1String("EditField7");
-    const bool second = name == QLatin1String("EditField3") || name == QLatin1String("EditField6");
-    const int limit = constant ? 6 : 5;
-    if (text.size() > limit) fuzzing::fail(name + QStringLiteral(" too long: ") + text);
+    const keyedin::NumberField kind = kindOf(name);
+    const keyedin::FieldLimits limits = keyedin::limitsOf(kind);
+    const double value = platform::Val(text);
+    if (text.size() > limits.longest) fuzzing::fail(name + QStringLiteral(" too long: ") + text);
+    if (value > 0 && text.size() > limits.longestPositive)
+        fuzzing::fail(name + QStringLiteral(" positive and long: ") + text);
     if (text.count(Module1::DecPt) > 1) fuzzing::fail(name + QStringLiteral(" two separators: ") + text);
     if (text.size() >= 2 && QStringLiteral("+-").contains(text[0]) && QStringLiteral("+-").contains(text[1]))
         fuzzing::fail(name + QStringLiteral(" doubled sign: ") + text);
-    if (second && !text.isEmpty() && !QStringLiteral("+-").contains(text[0]))
+    if (kind == keyedin::NumberField::SecondCoefficient && !text.isEmpty() && !QStringLiteral("+-").contains(text[0]))
         fuzzing::fail(name + QStringLiteral(" lost its sign: ") + text);
-    if (constant) return;
-    const double value = platform::Val(text);
-    if (std::fabs(value) > 999) fuzzing::fail(name + QStringLiteral(" value too large: ") + text);
-    if (decimalsOf(text) > 2) fuzzing::fail(name + QStringLiteral(" more than two decimals: ") + text);
-    if (!second && value > 0 && text.size() > 4) fuzzing::fail(name + QStringLiteral(" positive and long: ") + text);
+    if (limits.largest && std::fabs(value) > *limits.largest)
+        fuzzing::fail(name + QStringLiteral(" value too large: ") + text);
+    if (limits.decimals && decimalsOf(text) > *limits.decimals)
+        fuzzing::fail(name + QStringLiteral(" more than %1 decimals: ").arg(*limits.decimals) + text);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzing::deliverPostedEvents();
     fuzzing::Bytes bytes(data, size);
     const uint8_t choice = bytes.byte();
     const QString name = QString::fromLatin1(kFields[choice % 10]);
@@ -52,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzzing::typeKey(&field, bytes.byte(), QStringLiteral("0123456789.,+-xyzabAY Q"));
         const QString text = field.Text();
         if (answer) {
-            if (text.size() > 8) fuzzing::fail(name + QStringLiteral(" too long: ") + text);
+            if (text.size() > field.LimitText()) fuzzing::fail(name + QStringLiteral(" too long: ") + text);
             if (text.count(Module1::DecPt) > 1) fuzzing::fail(name + QStringLiteral(" two separators: ") + text);
             for (const QChar c : text)
                 if (!c.isDigit() && QString(c) != Module1::DecPt && c != u'+' && c != u'-')

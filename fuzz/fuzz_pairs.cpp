@@ -6,19 +6,12 @@
 
 #include "platform/numbers.h"
 #include "practice/Window1.h"
+#include "rules/KeyedInPair.h"
 #include "state/Module1.h"
 
 #include <cmath>
 
 namespace {
-
-const QStringList kRefusals = {
-    QStringLiteral("Please enter a number."),
-    QStringLiteral("There is no solution or no unique solution. Please check the equations."),
-    QStringLiteral("The answers are too amall and may cause inaccuracy."),
-    QStringLiteral("The answers are out of range."),
-    QStringLiteral("The equations are the same as those in question "),
-};
 
 QString fieldText(fuzzing::Bytes& bytes) {
     static const QString alphabet = QStringLiteral("0123456789.+-");
@@ -33,6 +26,7 @@ bool isFiniteValue(double v) { return std::isfinite(v); }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzing::deliverPostedEvents();
     fuzzing::Bytes bytes(data, size);
     Window1& w = fuzzing::keyingIn();
     for (const char* name : {"EditField2", "EditField3", "EditField4", "EditField5", "EditField6", "EditField7"})
@@ -56,11 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 fuzzing::fail(QStringLiteral("a non-finite value written: ") + text);
         if (Module1::Eq1[n].contains(u'-') || Module1::Eq2[n].contains(u'-'))
             fuzzing::fail(QStringLiteral("an ASCII minus in a shown equation"));
-        if (message != QStringLiteral("Type in your answers.")) fuzzing::fail(QStringLiteral("accepted with ") + message);
+        if (message != Window1::kAnswersPrompt) fuzzing::fail(QStringLiteral("accepted with ") + message);
     } else {
-        bool known = false;
-        for (const QString& refusal : kRefusals) known = known || message.startsWith(refusal);
-        if (!known) fuzzing::fail(QStringLiteral("refused with an unknown message: ") + message);
+        // A repeated pair names the earlier question that had it.
+        const int earlier = keyedin::earlierSumWithPair(Module1::Eq1[n], Module1::Eq2[n], n);
+        const QStringList refusals = {keyedin::kNoNumber, keyedin::kNoUniqueSolution, keyedin::kTooSmall,
+                                      keyedin::kOutOfRange, keyedin::repeatedPairMessage(earlier)};
+        if (!refusals.contains(message)) fuzzing::fail(QStringLiteral("refused with an unknown message: ") + message);
         if (!w.button("EqButton").Visible()) fuzzing::fail(QStringLiteral("refused and the entry closed"));
     }
     return 0;

@@ -36,4 +36,10 @@ void ensureApplication() {
     platform::loadProgramFonts();
 }
 
+void deliverPostedEvents() {
+    if (!QCoreApplication::instance()) return;  // before the first input's window
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace fuzzing

@@ -48,4 +48,11 @@ void typeKey(QWidget* field, uint8_t code, const QString& printable);
 // A QApplication on the offscreen platform, made once.
 void ensureApplication();
 
+// What Qt has posted since the last input (updates, layouts, deferred
+// deletes) delivered, as an event loop would between the pupil's actions.
+// No event loop runs here: the queue would only grow, and every object
+// destroyed searches all of it, so that each input would run slower than the
+// one before.
+void deliverPostedEvents();
+
 }  // namespace fuzzing

@@ -97,6 +97,9 @@ public:
     // which no other sum may be started.
     bool sumInProgress() const;
 
+    // The message line's prompt once a sum, set or keyed in, awaits its answers.
+    static const QString kAnswersPrompt;
+
 protected:
     void Event_Open() override;
     bool Event_CancelClose(bool appQuitting) override;

@@ -4,7 +4,6 @@
 #include "practice/Window1.h"
 
 #include "platform/keys.h"
-#include "platform/numbers.h"
 #include "platform/seams.h"
 #include "rules/KeyedInPair.h"
 #include "state/Module1.h"
@@ -243,18 +242,17 @@ void Window1::EqButton_Action() {
     Module1::B2[n] = exact::toDouble(pair.b2);
     const bool unique = pair.determinant() != 0;
 
-    const QString number = QStringLiteral("Please enter a number.");
     if (keyedin::isMissingConstant(field("EditField4").Text())) {
         platform::Beep();
         field("EditField4").SetFocus();
-        refuse(number);
+        refuse(keyedin::kNoNumber);
     } else if (keyedin::isMissingConstant(field("EditField7").Text())) {
         platform::Beep();
         field("EditField7").SetFocus();
-        refuse(number);
+        refuse(keyedin::kNoNumber);
     } else if (!unique) {
         platform::Beep();
-        refuse(QStringLiteral("There is no solution or no unique solution. Please check the equations."));
+        refuse(keyedin::kNoUniqueSolution);
         field("EditField2").SetFocus();
     } else {
         pair.c1 = exact::fromText(field("EditField4").Text());
@@ -280,11 +278,11 @@ void Window1::EqButton_Action() {
             switch (keyedin::answerFault(solution, Module1::Ans1s[n], Module1::Ans2s[n])) {
             case keyedin::AnswerFault::TooSmall:
                 platform::Beep();
-                refuse(QStringLiteral("The answers are too small and may cause inaccuracy."));
+                refuse(keyedin::kTooSmall);
                 break;
             case keyedin::AnswerFault::OutOfRange:
                 platform::Beep();
-                refuse(QStringLiteral("The answers are out of range."));
+                refuse(keyedin::kOutOfRange);
                 break;
             case keyedin::AnswerFault::None:
                 break;
@@ -308,8 +306,7 @@ void Window1::EqButton_Action() {
 
         if (const int earlier = keyedin::earlierSumWithPair(Module1::Eq1[n], Module1::Eq2[n], n)) {
             platform::Beep();
-            refuse(QStringLiteral("The equations are the same as those in question ") + platform::Str(earlier) +
-                   QStringLiteral("."));
+            refuse(keyedin::repeatedPairMessage(earlier));
         }
     }
 
@@ -329,7 +326,7 @@ void Window1::EqButton_Action() {
         field("Answer2").SetEnabled(true);
         button("OKButton").SetVisible(true);
         message.SetTextColor(textcolours::message::kPrompt);
-        message.SetText(QStringLiteral("Type in your answers."));
+        message.SetText(kAnswersPrompt);
         label("StaticText11").SetText(
             QStringLiteral("[If an answer exceeds 2 decimal places, give your answer correct to 2 decimal places.]"));
         field("Answer1").SetFocus();

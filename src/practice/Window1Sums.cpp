@@ -16,6 +16,8 @@ const QString kLimitMessage = QStringLiteral("Maximum number of sums reached. Pl
 
 }  // namespace
 
+const QString Window1::kAnswersPrompt = QStringLiteral("Type in your answers.");
+
 bool Window1::sumInProgress() const {
     return button("OKButton").Visible() || button("EqButton").Visible();
 }
@@ -118,7 +120,7 @@ void Window1::StartButton_Action() {
     button("OKButton").SetVisible(true);
     storeExpectedAnswers();
     label("RorWStaticText").SetTextColor(textcolours::message::kPrompt);
-    label("RorWStaticText").SetText(QStringLiteral("Type in your answers."));
+    label("RorWStaticText").SetText(kAnswersPrompt);
     field("Answer1").SetFocus();
     label("TimerText").SetText(QStringLiteral("0:00"));
     startClock();

@@ -15,11 +15,10 @@ bool isSign(const QString& c) { return c == u"+" || c == u"-"; }
 
 bool isDigit(const QString& key) { return key.size() == 1 && key.at(0) >= u'0' && key.at(0) <= u'9'; }
 
-// The separator with three characters behind it: a third decimal. A text of
-// fewer than four characters has no such place and passes.
-bool hasThirdDecimal(const QString& text) {
-    const auto length = text.size();
-    return length >= 4 && text.mid(length - 4, 1) == Module1::DecPt;
+// The characters behind the separator, 0 without one.
+qsizetype decimalsOf(const QString& text) {
+    const qsizetype at = text.indexOf(Module1::DecPt);
+    return at < 0 ? 0 : text.size() - at - 1;
 }
 
 }  // namespace
@@ -54,19 +53,26 @@ KeyVerdict numberKey(NumberField kind, const QString& key, const QString& text, 
 
 bool hasDoubledSign(const QString& text) { return isSign(text.left(1)) && isSign(text.mid(1, 1)); }
 
-bool breaksRule(NumberField kind, const QString& text) {
-    const auto length = text.size();
-    const double value = platform::Val(text);
+FieldLimits limitsOf(NumberField kind) {
     switch (kind) {
     case NumberField::FirstCoefficient:
-        return (value > 0 && length > 4) || std::fabs(value) > 999 || length > 5 || hasThirdDecimal(text);
+        return {5, 4, 999.0, 2};
     case NumberField::SecondCoefficient:
         // Its sign is always there and counts in the length.
-        return length > 5 || std::fabs(value) > 999 || hasThirdDecimal(text);
+        return {5, 5, 999.0, 2};
     case NumberField::Constant:
-        return (value > 0 && length > 5) || length > 6;
+        return {6, 5, std::nullopt, std::nullopt};
     }
-    return false;
+    return {};
+}
+
+bool breaksRule(NumberField kind, const QString& text) {
+    const FieldLimits limits = limitsOf(kind);
+    const auto length = text.size();
+    const double value = platform::Val(text);
+    return (value > 0 && length > limits.longestPositive) || length > limits.longest ||
+           (limits.largest && std::fabs(value) > *limits.largest) ||
+           (limits.decimals && decimalsOf(text) > *limits.decimals);
 }
 
 LetterVerdict letterKey(const QString& key, const QString& otherLetter) {
@@ -89,6 +95,17 @@ QString defaultLetter(bool firstUnknown, const QString& otherLetter) {
 QString missingTermHint(const QString& v1, const QString& v2) {
     return QStringLiteral("[If there is no ") + v1 + QStringLiteral(" term, key in 0") + v1 +
            QStringLiteral("; if there is no ") + v2 + QStringLiteral(" term, key in 0") + v2 + QStringLiteral(".]");
+}
+
+const QString kNoNumber = QStringLiteral("Please enter a number.");
+const QString kNoUniqueSolution =
+    QStringLiteral("There is no solution or no unique solution. Please check the equations.");
+const QString kTooSmall = QStringLiteral("The answers are too small and may cause inaccuracy.");
+const QString kOutOfRange = QStringLiteral("The answers are out of range.");
+
+QString repeatedPairMessage(int earlier) {
+    return QStringLiteral("The equations are the same as those in question ") + platform::Str(earlier) +
+           QStringLiteral(".");
 }
 
 exact::Number coefficientValue(const QString& text) {

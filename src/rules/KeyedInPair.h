@@ -8,6 +8,7 @@
 #include "state/Exact.h"
 
 #include <QString>
+#include <optional>
 
 namespace keyedin {
 
@@ -31,8 +32,21 @@ KeyVerdict numberKey(NumberField kind, const QString& key, const QString& text, 
 // A sign typed straight after a leading sign: the first of the two goes.
 bool hasDoubledSign(const QString& text);
 
+// What a kind of field keeps: its longest text, its longest text while the
+// value is above 0, the largest size of its value and the most characters
+// after the separator. A constant's value and decimals are limited by its
+// length alone.
+struct FieldLimits {
+    int longest = 0;
+    int longestPositive = 0;
+    std::optional<double> largest;
+    std::optional<int> decimals;
+};
+FieldLimits limitsOf(NumberField kind);
+
 // Whether a text is too long, too large or too precise for its field, so that
-// the key that made it is taken back.
+// the key that made it is taken back. Every character behind the separator
+// counts: a separator typed in front of digits leaves several at once.
 bool breaksRule(NumberField kind, const QString& text);
 
 // --- letter fields ----------------------------------------------------------------
@@ -49,6 +63,16 @@ QString defaultLetter(bool firstUnknown, const QString& otherLetter);
 
 // The hint under the entry rows while the pair is keyed in.
 QString missingTermHint(const QString& v1, const QString& v2);
+
+// --- messages -----------------------------------------------------------------------
+
+// What the message line says when OK refuses a pair.
+extern const QString kNoNumber;         // a constant left empty or a lone sign
+extern const QString kNoUniqueSolution; // a determinant of 0
+extern const QString kTooSmall;         // an answer below 0.01 in size
+extern const QString kOutOfRange;       // an answer too long for its field
+// The pair was asked before, as question `earlier`.
+QString repeatedPairMessage(int earlier);
 
 // --- reading and solving ---------------------------------------------------------
 

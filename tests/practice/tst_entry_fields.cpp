@@ -138,6 +138,16 @@ void EntryFieldsTest::numberFieldKeys_data() {
         {"digit in front making five", "EditField2", "12.5", 0, 0, "3", "12.5", 0, 0},
         {"third decimal", "EditField2", "-.12", 4, 0, "3", "-.12", 4, 0},
         {"separator making a third decimal", "EditField5", "-125", 1, 0, ".", "-125", 1, 0},
+        // A separator typed in front of digits: more than two behind it is refused
+        // however many, one or two are taken; a constant is limited by its length alone.
+        {"separator in front of three digits", "EditField2", "125", 0, 0, ".", "125", 0, 0},
+        {"separator in front of four zeros", "EditField5", "0000", 0, 0, ".", "0000", 0, 0},
+        {"separator over the first of five zeros", "EditField2", "00000", 0, 1, ".", "00000", 0, 1},
+        {"separator in front of two digits", "EditField5", "-25", 1, 0, ".", "-.25", 2, 0},
+        {"separator in front of one digit", "EditField2", "5", 0, 0, ".", ".5", 1, 0},
+        {"separator in front of three zeros in a second coefficient", "EditField6", "+000", 1, 0, ".", "+000", 1, 0},
+        {"separator in front of two digits in a second coefficient", "EditField3", "+25", 1, 0, ".", "+.25", 2, 0},
+        {"constant takes a separator in front of four digits", "EditField4", "-1234", 1, 0, ".", "-.1234", 2, 0},
         // Second coefficients: always a sign, at most 999, two decimals.
         {"sign cannot be erased", "EditField3", "+12", 1, 0, "Backspace", "+12", 3, 0},
         {"sign replaced by minus", "EditField3", "+12", 1, 0, "-", "-12", 1, 0},
