@@ -6,9 +6,9 @@
 #include "platform/keys.h"
 #include "platform/numbers.h"
 #include "platform/seams.h"
+#include "presentation/TextColours.h"
 #include "rules/KeyedInPair.h"
 #include "state/Module1.h"
-#include "state/TextColours.h"
 
 #include <QVariant>
 #include <optional>
