@@ -1,7 +1,9 @@
 # Folders depend downwards:  cmake -DSRC=<src folder> -P include-direction.cmake
-# platform, state, generators and rules lie below the windows and include
-# nothing above them. A window folder includes those, its own files, and of
-# another window folder only the entry header that opens that folder's window.
+# platform, state, generators, rules and presentation lie below the windows
+# and include nothing above them; state, generators and rules take from the
+# platform only its widget-free headers. A window folder includes those, its
+# own files, and of another window folder only the entry header that opens
+# that folder's window.
 # The program's main and start-up and the menu handlers (main.cpp,
 # shell/Startup.cpp, shell/App.cpp) stand above every window and may include
 # any of them.
@@ -17,7 +19,12 @@ set(below_platform platform)
 set(below_state platform state)
 set(below_generators platform state generators)
 set(below_rules platform state rules)
-set(below_window platform state generators rules)
+set(below_presentation platform state rules presentation)
+set(below_window platform state generators rules presentation)
+# The model folders are plain C++ on numbers and texts: of the platform they
+# include only what has no widget in it.
+set(widget_free state generators rules)
+set(widget_free_platform platform/numbers.h platform/text.h platform/seams.h platform/keys.h)
 set(entry_headers guide/Guides.h help/HelpPages.h tutorial/Tutorial.h twoplayer/Window2.h practice/Practice.h
                   shell/InfoBox.h shell/QuitDialogs.h)
 set(top main.cpp shell/App.cpp shell/Startup.cpp)
@@ -79,6 +86,8 @@ foreach(source ${sources})
     endif()
     string(REGEX MATCH "^[^/]+" target ${header})
     if(NOT target IN_LIST allowed AND NOT (NOT DEFINED below_${folder} AND header IN_LIST entry_headers))
+      list(APPEND faults "${source} includes ${header}")
+    elseif(folder IN_LIST widget_free AND target STREQUAL "platform" AND NOT header IN_LIST widget_free_platform)
       list(APPEND faults "${source} includes ${header}")
     endif()
   endforeach()

@@ -7,9 +7,9 @@
 #include "guide/EntryRules.h"
 #include "guide/HandBack.h"
 #include "platform/seams.h"
+#include "presentation/TextColours.h"
 #include "rules/KeyedInPair.h"
 #include "state/Module1.h"
-#include "state/TextColours.h"
 
 using namespace elimination;
 using platform::TextField;

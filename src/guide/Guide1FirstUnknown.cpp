@@ -6,7 +6,7 @@
 #include "guide/EntryRules.h"
 #include "guide/GuideFields.h"
 #include "guide/SharedSteps.h"
-#include "state/TextColours.h"
+#include "presentation/TextColours.h"
 
 using platform::TextField;
 

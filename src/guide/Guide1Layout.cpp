@@ -3,7 +3,7 @@
 // of text are pixels.
 #include "guide/Guide1.h"
 
-#include "state/TextColours.h"
+#include "presentation/TextColours.h"
 
 using namespace platform;
 namespace L = platform::layout;

@@ -8,7 +8,7 @@
 #include "guide/HandBack.h"
 #include "guide/SharedSteps.h"
 #include "guide/SubstitutionRules.h"
-#include "state/TextColours.h"
+#include "presentation/TextColours.h"
 
 using guide::Number;
 

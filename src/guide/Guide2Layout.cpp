@@ -4,7 +4,7 @@
 #include "guide/Guide2.h"
 
 #include "guide/Guide1.h"
-#include "state/TextColours.h"
+#include "presentation/TextColours.h"
 
 using namespace platform;
 namespace L = platform::layout;

@@ -2,7 +2,7 @@
 
 #include "guide/EntryRules.h"
 #include "platform/Window.h"
-#include "state/TextColours.h"
+#include "presentation/TextColours.h"
 
 namespace guide {
 

@@ -7,7 +7,7 @@
 //
 // Its designed layout, texts and event table are in MainHelpLayout.cpp; the
 // level explainer's handlers are in MainHelpLevels.cpp, and the colour rules
-// it shares with the practice window's panel in rules/LevelPanel.h.
+// it shares with the practice window's panel in presentation/LevelPanel.h.
 #include "platform/Window.h"
 
 class MainHelp : public platform::WindowOf<MainHelp> {

@@ -4,9 +4,9 @@
 // leave room for the illustrations that lie over them.
 #include "help/MainHelp.h"
 
-#include "rules/Manual.h"
-#include "rules/Pictures.h"
-#include "state/TextColours.h"
+#include "presentation/Manual.h"
+#include "presentation/Pictures.h"
+#include "presentation/TextColours.h"
 
 #include <QDir>
 

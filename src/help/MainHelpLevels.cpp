@@ -5,7 +5,7 @@
 // outside the window.
 #include "help/MainHelp.h"
 
-#include "rules/LevelPanel.h"
+#include "presentation/LevelPanel.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "platform/keys.h"
 #include "platform/seams.h"
+#include "presentation/TextColours.h"
 #include "rules/KeyedInPair.h"
 #include "state/Module1.h"
-#include "state/TextColours.h"
 
 #include <QVariant>
 #include <optional>

@@ -3,8 +3,8 @@
 // sizes of text are pixels.
 #include "practice/Window1.h"
 
-#include "rules/Pictures.h"
-#include "state/TextColours.h"
+#include "presentation/Pictures.h"
+#include "presentation/TextColours.h"
 
 using namespace platform;
 namespace L = platform::layout;

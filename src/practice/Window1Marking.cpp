@@ -4,10 +4,10 @@
 
 #include "platform/numbers.h"
 #include "platform/seams.h"
-#include "rules/Pictures.h"
-#include "rules/TypedAnswers.h"
+#include "presentation/Pictures.h"
+#include "presentation/TextColours.h"
+#include "presentation/TypedAnswers.h"
 #include "state/Module1.h"
-#include "state/TextColours.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void Window1::OKButton_Action() {
     if (!button("OKButton").Visible()) return;
 
     const int n = Module1::N;
-    const auto verdict = answers::takeTyped(field("Answer1"), field("Answer2"), label("RorWStaticText"), n);
+    const auto verdict = marking::takeTyped(field("Answer1"), field("Answer2"), label("RorWStaticText"), n);
     if (!verdict) {
         Refresh();
         return;

@@ -5,9 +5,9 @@
 #include "platform/numbers.h"
 #include "platform/seams.h"
 #include "platform/text.h"
-#include "rules/LevelPanel.h"
+#include "presentation/LevelPanel.h"
+#include "presentation/TextColours.h"
 #include "state/Module1.h"
-#include "state/TextColours.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/numbers.h"
 #include "platform/printing.h"
-#include "rules/ReportPrinting.h"
+#include "presentation/ReportPrinting.h"
 #include "state/Module1.h"
 
 namespace {

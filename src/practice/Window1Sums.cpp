@@ -5,10 +5,10 @@
 #include "platform/keys.h"
 #include "platform/numbers.h"
 #include "platform/seams.h"
+#include "presentation/TextColours.h"
 #include "rules/AnswerRules.h"
 #include "rules/HelpPageCase.h"
 #include "state/Module1.h"
-#include "state/TextColours.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ void Window1::StartButton_Action() {
     startClock();
 }
 
-void Window1::setHelpPageCase() { Module1::w = answers::helpPageCaseOfSum(Module1::N); }
+void Window1::setHelpPageCase() { Module1::w = helppage::caseOfSum(Module1::N); }
 
 void Window1::storeEquationTexts() {
     const int n = Module1::N;

@@ -2,7 +2,7 @@
 
 #include "state/Module1.h"
 
-namespace answers {
+namespace helppage {
 
 namespace {
 
@@ -16,7 +16,7 @@ bool oneWithOppositePartner(const Number& one, const Number& partner) {
 
 }  // namespace
 
-int helpPageCase(const Number& a1, const Number& b1, const Number& a2, const Number& b2) {
+int caseOf(const Number& a1, const Number& b1, const Number& a2, const Number& b2) {
     // A coefficient below 1 in size (a zero among them) has a page of its
     // own; it also keeps the quotients below from dividing by zero.
     if (abs(a1) < 1 || abs(a2) < 1 || abs(b1) < 1 || abs(b2) < 1) return 7;
@@ -35,10 +35,10 @@ int helpPageCase(const Number& a1, const Number& b1, const Number& a2, const Num
     return 6;
 }
 
-int helpPageCaseOfSum(int n) {
+int caseOfSum(int n) {
     using exact::fromValue;
-    return helpPageCase(fromValue(Module1::A1[n]), fromValue(Module1::B1[n]), fromValue(Module1::A2[n]),
+    return caseOf(fromValue(Module1::A1[n]), fromValue(Module1::B1[n]), fromValue(Module1::A2[n]),
                         fromValue(Module1::B2[n]));
 }
 
-}  // namespace answers
+}  // namespace helppage

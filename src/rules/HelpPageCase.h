@@ -4,12 +4,12 @@
 // computer-set sum and the same pair keyed in get the same page.
 #include "state/Exact.h"
 
-namespace answers {
+namespace helppage {
 
-int helpPageCase(const exact::Number& a1, const exact::Number& b1, const exact::Number& a2, const exact::Number& b2);
+int caseOf(const exact::Number& a1, const exact::Number& b1, const exact::Number& a2, const exact::Number& b2);
 
 // The page of sum n as the generators store it in Module1: its coefficients
 // read back as the decimals they stand for (exact::fromValue).
-int helpPageCaseOfSum(int n);
+int caseOfSum(int n);
 
-}  // namespace answers
+}  // namespace helppage

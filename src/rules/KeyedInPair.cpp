@@ -159,7 +159,7 @@ EquationText equationText(double a, double b, double c, const QString& v1, const
 
 int helpPageCase(const Pair& p) {
     if (p.a1 == 0 || p.b1 == 0 || p.a2 == 0 || p.b2 == 0) return 8;
-    return answers::helpPageCase(p.a1, p.b1, p.a2, p.b2);
+    return helppage::caseOf(p.a1, p.b1, p.a2, p.b2);
 }
 
 int earlierSumWithPair(const QString& eq1, const QString& eq2, int n) {

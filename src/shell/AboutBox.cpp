@@ -1,8 +1,8 @@
 #include "shell/AboutBox.h"
 
 #include "platform/seams.h"
-#include "rules/Manual.h"
-#include "rules/Pictures.h"
+#include "presentation/Manual.h"
+#include "presentation/Pictures.h"
 
 #include <QUrl>
 

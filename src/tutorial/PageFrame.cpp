@@ -4,7 +4,7 @@
 // frames, the buttons on the bottom bar) are grouped with it.
 #include "tutorial/Page.h"
 
-#include "state/TextColours.h"
+#include "presentation/TextColours.h"
 
 using namespace platform;
 namespace L = platform::layout;

@@ -10,7 +10,7 @@
 // starts nothing while the other method's flag is 1.
 #include "tutorial/Page.h"
 
-#include "state/TextColours.h"
+#include "presentation/TextColours.h"
 
 using namespace platform;
 

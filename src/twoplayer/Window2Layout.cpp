@@ -3,7 +3,7 @@
 // (below the menu bar); sizes of text are points.
 #include "twoplayer/Window2.h"
 
-#include "state/TextColours.h"
+#include "presentation/TextColours.h"
 
 using namespace platform;
 namespace L = platform::layout;

@@ -5,9 +5,9 @@
 
 #include "platform/numbers.h"
 #include "platform/seams.h"
-#include "rules/TypedAnswers.h"
+#include "presentation/TextColours.h"
+#include "presentation/TypedAnswers.h"
 #include "state/Module1.h"
-#include "state/TextColours.h"
 #include "twoplayer/Window2Panels.h"
 
 using namespace twoplayer;
@@ -47,7 +47,7 @@ void Window2::markFor(int player) {
     // one since, so Module1::N is not this sum's number.
     const int i = sumNumbers(player)[served(player)];
 
-    const auto verdict = answers::takeTyped(field(p.answerX), field(p.answerY), label(p.message), i);
+    const auto verdict = marking::takeTyped(field(p.answerX), field(p.answerY), label(p.message), i);
     if (!verdict) {
         Refresh();
         return;

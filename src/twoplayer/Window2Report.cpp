@@ -4,11 +4,11 @@
 // pages carry the player's own sums, numbered 1, 2, 3 ... whatever their sum
 // numbers, and end with both players' results, that player's line first, and
 // the one winner's line. Headers, rows and page breaks are drawn as in the
-// practice report (rules/ReportPrinting.h).
+// practice report (presentation/ReportPrinting.h).
 #include "twoplayer/Window2.h"
 
 #include "platform/numbers.h"
-#include "rules/ReportPrinting.h"
+#include "presentation/ReportPrinting.h"
 #include "state/Module1.h"
 #include "twoplayer/Window2Panels.h"
 

@@ -4,9 +4,9 @@
 
 #include "platform/numbers.h"
 #include "platform/seams.h"
+#include "presentation/TextColours.h"
 #include "rules/AnswerRules.h"
 #include "state/Module1.h"
-#include "state/TextColours.h"
 #include "twoplayer/Window2Panels.h"
 
 using namespace twoplayer;

@@ -6,15 +6,15 @@
 // the sum moves on, which works on its own sum to the end; and the guided
 // sum in the printed report.
 #include "guide/Guide1.h"
+#include "guide/guidepupil.h"
 #include "platform/numbers.h"
 #include "platform/printrecorder.h"
 #include "platform/seams.h"
+#include "presentation/TextColours.h"
 #include "state/Exact.h"
 #include "state/Module1.h"
-#include "state/TextColours.h"
 #include "support/printedpages.h"
 #include "support/testing.h"
-#include "guide/guidepupil.h"
 
 #include <QTest>
 

@@ -3,11 +3,11 @@
 // subtracting (and the factors refused), then the combined equation judged
 // as text, with its red marks, placeholders and messages.
 #include "guide/Guide1.h"
-#include "platform/seams.h"
-#include "state/Module1.h"
-#include "state/TextColours.h"
-#include "support/testing.h"
 #include "guide/guidepupil.h"
+#include "platform/seams.h"
+#include "presentation/TextColours.h"
+#include "state/Module1.h"
+#include "support/testing.h"
 
 #include <QTest>
 

@@ -4,13 +4,13 @@
 // in the sum's letters and decimal separator; one window per sum, a second
 // opening like the first, and the practice window still usable beside it.
 #include "guide/Guide2.h"
+#include "guide/guidepupil.h"
 #include "platform/menus.h"
+#include "presentation/TextColours.h"
 #include "state/Module1.h"
-#include "state/TextColours.h"
 #include "support/practice.h"
 #include "support/shellfixture.h"
 #include "support/testing.h"
-#include "guide/guidepupil.h"
 
 #include <QApplication>
 #include <QTest>

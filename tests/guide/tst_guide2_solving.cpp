@@ -4,10 +4,10 @@
 // window; each step's checks; "Exit Guide"; and a guide left open while the
 // sum moves on.
 #include "guide/Guide2.h"
-#include "state/Module1.h"
-#include "state/TextColours.h"
-#include "support/testing.h"
 #include "guide/guidepupil.h"
+#include "presentation/TextColours.h"
+#include "state/Module1.h"
+#include "support/testing.h"
 
 #include <QTest>
 

@@ -4,11 +4,11 @@
 // field its step has locked), and the elimination guide's factor fields.
 #include "guide/Guide1.h"
 #include "guide/Guide2.h"
-#include "platform/seams.h"
-#include "state/Module1.h"
-#include "state/TextColours.h"
-#include "support/testing.h"
 #include "guide/guidepupil.h"
+#include "platform/seams.h"
+#include "presentation/TextColours.h"
+#include "state/Module1.h"
+#include "support/testing.h"
 
 #include <QApplication>
 #include <QTest>

@@ -2,8 +2,8 @@
 // them: the key filter and the take-back rules of the six number fields, the
 // sign and caret of the second coefficients, and the two letter fields.
 #include "platform/numbers.h"
+#include "presentation/TextColours.h"
 #include "state/Module1.h"
-#include "state/TextColours.h"
 #include "support/practice.h"
 #include "support/testing.h"
 

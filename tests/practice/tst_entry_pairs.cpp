@@ -3,8 +3,8 @@
 // sum (equation texts, coefficient texts, expected answers, help page), the
 // repeat check, and the accepted pair marked like a computer-set sum.
 #include "platform/numbers.h"
+#include "presentation/TextColours.h"
 #include "state/Module1.h"
-#include "state/TextColours.h"
 #include "support/practice.h"
 #include "support/testing.h"
 

@@ -9,8 +9,8 @@
 #include "platform/printrecorder.h"
 #include "platform/seams.h"
 #include "practice/Window1.h"
+#include "presentation/TextColours.h"
 #include "state/Module1.h"
-#include "state/TextColours.h"
 #include "support/printedpages.h"
 #include "support/testing.h"
 

@@ -4,10 +4,10 @@
 #include "platform/keys.h"
 #include "platform/numbers.h"
 #include "platform/seams.h"
+#include "presentation/Pictures.h"
+#include "presentation/TextColours.h"
 #include "rules/AnswerRules.h"
-#include "rules/Pictures.h"
 #include "state/Module1.h"
-#include "state/TextColours.h"
 #include "support/practice.h"
 #include "support/testing.h"
 

@@ -167,7 +167,7 @@ void AnswerRulesTest::helpPageCase() {
     QFETCH(int, page);
     testing::freshStart();
     using exact::fromText;
-    QCOMPARE(answers::helpPageCase(fromText(coefficients[0]), fromText(coefficients[1]), fromText(coefficients[2]),
+    QCOMPARE(helppage::caseOf(fromText(coefficients[0]), fromText(coefficients[1]), fromText(coefficients[2]),
                                    fromText(coefficients[3])),
              page);
     const int n = 1;
@@ -175,7 +175,7 @@ void AnswerRulesTest::helpPageCase() {
     Module1::B1[n] = platform::Val(coefficients[1]);
     Module1::A2[n] = platform::Val(coefficients[2]);
     Module1::B2[n] = platform::Val(coefficients[3]);
-    QCOMPARE(answers::helpPageCaseOfSum(n), page);
+    QCOMPARE(helppage::caseOfSum(n), page);
 }
 
 QTEST_GUILESS_MAIN(AnswerRulesTest)

@@ -4,8 +4,8 @@
 #include "TutorialPages.h"
 #include "platform/menus.h"
 #include "practice/Window1.h"
+#include "presentation/TextColours.h"
 #include "state/Module1.h"
-#include "state/TextColours.h"
 #include "support/shellfixture.h"
 
 #include <QTest>

@@ -4,7 +4,7 @@
 // fall into the gaps left for them, and that every line and instruction shows
 // whole in its box.
 #include "TutorialPages.h"
-#include "state/TextColours.h"
+#include "presentation/TextColours.h"
 #include "support/testing.h"
 
 #include <QFontMetricsF>

@@ -2,7 +2,7 @@
 // title starts, what each Continue press reveals and says, how a method ends,
 // and what hovering the titles tells the pupil in every state of the page.
 #include "TutorialPages.h"
-#include "state/TextColours.h"
+#include "presentation/TextColours.h"
 #include "support/testing.h"
 
 #include <QTest>

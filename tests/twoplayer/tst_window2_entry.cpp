@@ -3,8 +3,8 @@
 // that locks both players in), and "Start".
 #include "platform/Window.h"
 #include "platform/seams.h"
+#include "presentation/TextColours.h"
 #include "state/Module1.h"
-#include "state/TextColours.h"
 #include "support/testing.h"
 #include "support/twoplayer.h"
 

@@ -4,8 +4,8 @@
 // keyboard to the other player.
 #include "platform/Window.h"
 #include "platform/seams.h"
+#include "presentation/TextColours.h"
 #include "state/Module1.h"
-#include "state/TextColours.h"
 #include "support/testing.h"
 #include "support/twoplayer.h"
 

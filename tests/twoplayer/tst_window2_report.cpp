@@ -11,10 +11,10 @@
 #include "platform/numbers.h"
 #include "platform/printrecorder.h"
 #include "platform/seams.h"
+#include "presentation/TextColours.h"
 #include "state/Module1.h"
-#include "state/TextColours.h"
-#include "support/shellfixture.h"
 #include "support/printedpages.h"
+#include "support/shellfixture.h"
 #include "support/testing.h"
 #include "support/twoplayer.h"
 

@@ -1,12 +1,12 @@
 // Serving sums to the two players: the first sums at "Start", each player's
 // own count against the one shared sum counter, and the limit of 200 sums
 // for the two players together.
-#include "platform/numbers.h"
 #include "platform/Window.h"
+#include "platform/numbers.h"
 #include "platform/seams.h"
+#include "presentation/TextColours.h"
 #include "rules/AnswerRules.h"
 #include "state/Module1.h"
-#include "state/TextColours.h"
 #include "support/testing.h"
 #include "support/twoplayer.h"
 

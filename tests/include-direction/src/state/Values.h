@@ -1,1 +1,1 @@
-#include "platform/Base.h"
+#include "platform/numbers.h"

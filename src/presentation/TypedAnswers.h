@@ -8,7 +8,7 @@ class TextField;
 class StaticText;
 }  // namespace platform
 
-namespace answers {
+namespace marking {
 
 struct Verdict {
     bool right1;
@@ -23,4 +23,4 @@ struct Verdict {
 // nothing left after a lone "+") is wrong, whatever number it starts with.
 std::optional<Verdict> takeTyped(platform::TextField& x, platform::TextField& y, platform::StaticText& message, int sum);
 
-}  // namespace answers
+}  // namespace marking

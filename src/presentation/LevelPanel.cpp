@@ -1,4 +1,4 @@
-#include "rules/LevelPanel.h"
+#include "presentation/LevelPanel.h"
 
 namespace levelpanel {
 

@@ -1,4 +1,4 @@
-#include "rules/Pictures.h"
+#include "presentation/Pictures.h"
 
 #include "platform/pictures.h"
 

@@ -1,4 +1,4 @@
-#include "rules/Manual.h"
+#include "presentation/Manual.h"
 
 #include "platform/pictures.h"
 

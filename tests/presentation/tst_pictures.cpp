@@ -1,7 +1,7 @@
 // The twelve pictures: each is read from the resources folder under its exact
 // name, once; a missing one comes back empty and is tried again later.
 #include "platform/pictures.h"
-#include "rules/Pictures.h"
+#include "presentation/Pictures.h"
 #include "support/testing.h"
 
 #include <QDir>

@@ -1,12 +1,12 @@
-#include "rules/TypedAnswers.h"
+#include "presentation/TypedAnswers.h"
 
 #include "platform/StaticText.h"
 #include "platform/TextField.h"
+#include "presentation/TextColours.h"
 #include "rules/AnswerRules.h"
 #include "state/Module1.h"
-#include "state/TextColours.h"
 
-namespace answers {
+namespace marking {
 
 std::optional<Verdict> takeTyped(platform::TextField& x, platform::TextField& y, platform::StaticText& message, int sum) {
     Module1::Y1 = x.Text();
@@ -18,11 +18,11 @@ std::optional<Verdict> takeTyped(platform::TextField& x, platform::TextField& y,
         message.SetText(QStringLiteral("Please key in both answers."));
         return std::nullopt;
     }
-    Module1::Y1 = normalised(Module1::Y1);
-    Module1::Y2 = normalised(Module1::Y2);
+    Module1::Y1 = answers::normalised(Module1::Y1);
+    Module1::Y2 = answers::normalised(Module1::Y2);
     Module1::Y1a[sum] = Module1::Y1;
     Module1::Y2a[sum] = Module1::Y2;
-    return Verdict{isRight(Module1::Y1, Module1::Ans1s[sum]), isRight(Module1::Y2, Module1::Ans2s[sum])};
+    return Verdict{answers::isRight(Module1::Y1, Module1::Ans1s[sum]), answers::isRight(Module1::Y2, Module1::Ans2s[sum])};
 }
 
-}  // namespace answers
+}  // namespace marking

@@ -1,4 +1,4 @@
-#include "rules/ReportPrinting.h"
+#include "presentation/ReportPrinting.h"
 
 #include "platform/seams.h"
 #include "state/Module1.h"

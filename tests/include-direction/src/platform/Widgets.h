@@ -1,0 +1,1 @@
+// The window runtime: controls and events.

@@ -1,0 +1,1 @@
+// Numbers and texts, no widget.

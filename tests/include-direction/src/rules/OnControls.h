@@ -1,0 +1,3 @@
+// A rule on numbers that reaches for controls.
+#include "platform/numbers.h"
+#include "platform/Widgets.h"
