@@ -2,6 +2,9 @@
 
 #include "platform/Window.h"
 
+#include <QApplication>
+#include <QStyleOption>
+
 namespace platform {
 
 Window* Control::owner() const {
@@ -47,6 +50,14 @@ void Control::release(int x, int y) {
     if (!pressed_) return;
     pressed_ = false;
     if (MouseUp) MouseUp(x, y);
+}
+
+void Control::shareApplicationPalette(QStyleOption& option) const {
+    const QPalette shared = QApplication::palette(self_);
+    if (option.palette != shared) return;  // colours of its own
+    const QPalette::ColorGroup group = option.palette.currentColorGroup();
+    option.palette = shared;
+    option.palette.setCurrentColorGroup(group);
 }
 
 }  // namespace platform

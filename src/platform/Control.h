@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+class QStyleOption;
+
 namespace platform {
 
 class Window;
@@ -53,6 +55,15 @@ protected:
     void leave();
     bool press(int x, int y);    // true when the press is taken
     void release(int x, int y);
+    // The style keeps the pictures of some controls (push buttons, popup
+    // menus) in Qt's pixmap cache, by size and state, under a key that names
+    // the identity of the palette they are painted with; and once the program
+    // has set the application's palette, every widget carries a copy of its
+    // own. Given the application's palette itself where the colours are the
+    // same, all controls of a size and state share one picture and one key.
+    // Otherwise every new control adds keys, and Qt 6.4 keeps a key for good
+    // once it has dropped the picture.
+    void shareApplicationPalette(QStyleOption& option) const;
 
 private:
     QWidget* self_;

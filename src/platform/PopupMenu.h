@@ -23,6 +23,9 @@ public:
     bool takesMouse() const override { return true; }
 
     std::function<void()> Change;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/PushButton.h"
 
 #include <QEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace platform {
 
@@ -33,6 +35,15 @@ bool PushButton::event(QEvent* event) {
     if (event->type() == QEvent::Enter) enter();
     if (event->type() == QEvent::Leave) leave();
     return QPushButton::event(event);
+}
+
+void PushButton::paintEvent(QPaintEvent*) {
+    // As QPushButton paints itself, in the application's palette.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    shareApplicationPalette(option);
+    QStylePainter painter(this);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 // The other kinds of controls a layout can hold: radio buttons in one group,
-// popup menus, tab panels, canvases, image wells, rectangles and timers.
+// popup menus, tab panels, canvases, image wells, rectangles and timers; and
+// how push buttons and popup menus are painted again in a window opened again.
 #include "platform/Window.h"
+#include "platform/look.h"
+#include "support/memory.h"
 #include "support/testing.h"
 
 #include <QTest>
@@ -30,6 +33,7 @@ public:
             L::ImageWell("Well", 320, 140, 32, 32),
             L::Rectangle("Box", 320, 200, 40, 40).Fill(255, 0, 0).Border(3, 0, 0, 255),
             L::Timer("Ticker").Mode(0, 50),
+            L::PushButton("Press", 170, 10, 80, 24).Text("OK"),
         };
     }
     static const Handlers<KindsWindow>& handlers() {
@@ -152,6 +156,37 @@ private slots:
         QTRY_VERIFY(events.size() >= 3);
         ticker.SetMode(0);
         QVERIFY(!ticker.isVisible());
+    }
+
+    // The style paints push buttons and popup menus from pictures it keeps in
+    // Qt's pixmap cache, under the program's palette. A window opened again
+    // must find them there; otherwise every opening leaves pictures behind
+    // and, once Qt drops them, their keys for good.
+    void reopenedWindowPaintsFromKeptPictures_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("push button") << "Press" << true;
+        QTest::newRow("locked push button") << "Press" << false;
+        QTest::newRow("popup menu") << "Popup" << true;
+    }
+
+    void reopenedWindowPaintsFromKeptPictures() {
+        QFETCH(QString, control);
+        QFETCH(bool, enabled);
+        const auto openAndPaint = [&control, enabled] {
+            QWidget* shown = KindsWindow::instance().find(control)->widget();
+            shown->setEnabled(enabled);
+            shown->grab();
+            Windows::discardAll();
+            QCoreApplication::processEvents();  // what the window system reported meanwhile
+        };
+        useProgramLook();
+        openAndPaint();
+        openAndPaint();
+        const qint64 before = memory::liveHeapBytes();
+        for (int i = 0; i < 20; ++i) openAndPaint();
+        const qint64 grown = memory::liveHeapBytes() - before;
+        QVERIFY2(grown < 32 * 1024, qPrintable(QStringLiteral("%1 bytes more after 20 openings").arg(grown)));
     }
 };
 

@@ -7,11 +7,12 @@
 // percentages between 0 and 100, at most six awards and bombs, no ASCII minus
 // in an equation on screen, one window of each class, at most one method under
 // way on a tutorial page, and an answer within a second of the program's own
-// work (the processor time of its thread, which a busy machine does not
-// stretch as it stretches the clock on the wall). Now and then the pupil keys
-// in a pair with a zero coefficient, and works an open guide (by elimination
-// or by substitution) a step further, up to its "Done": no sum is marked
-// twice, and a guide hands answers only to the sum it was opened on.
+// work (the processor time of its thread, ten seconds in a sanitizer build).
+// Now and then the pupil keys in a pair with a zero coefficient, and works an
+// open guide (by elimination or by substitution) a step further, up to its
+// "Done": no sum is marked twice, and a guide hands answers only to the sum it
+// was opened on. Over the whole run the program's memory must level off: from
+// a quarter of the run to its end it may grow by a few megabytes at most.
 // The program keeps the system's decimal separator; CTest runs the monkey
 // under "C" and again under a real comma locale (tst_monkey_de_DE), which it
 // first checks is really loaded.
@@ -31,6 +32,7 @@
 #include "platform/seams.h"
 #include "state/Module1.h"
 #include "support/locales.h"
+#include "support/memory.h"
 #include "support/shellfixture.h"
 #include "support/testing.h"
 #include "practice/Window1.h"
@@ -437,11 +439,13 @@ int envOr(const char* name, int fallback) {
 const int kEvents = envOr("TANDREL_MONKEY_EVENTS", 5000);
 
 // Qt Test stops a test function (here: one seed) after five minutes. A long
-// run is given 5 ms an event, which even a sanitizer build on a busy
-// machine keeps well within; the limit must be in place before the tests start.
+// run is given 5 ms an event (25 ms in a sanitizer build, which does the same
+// work many times slower: unoptimised, and every access checked), which a
+// busy machine keeps well within; the limit must be in place before the tests
+// start. An event that never ends fails by this limit, or by CTest's.
 [[maybe_unused]] const bool kTimeLimitSet = [] {
     if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) return false;
-    const qint64 ms = std::clamp<qint64>(qint64(kEvents) * 5, 300000, INT_MAX);
+    const qint64 ms = std::clamp<qint64>(qint64(kEvents) * (memory::sanitized() ? 25 : 5), 300000, INT_MAX);
     return qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(ms));
 }();
 
@@ -451,6 +455,55 @@ double threadMilliseconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
+
+// The processor time one event may take. The slowest event of an optimised
+// build takes about a tenth of a second (1,000,000 events). A busy machine
+// stretches even the thread's own time (it shares cores and caches): under
+// the sanitizers, printing the two-player report took 0.55 s on a quiet
+// machine and 1.2 s on a busy one, and the slowest events of CTest's run up
+// to 1.3 s.
+const double kEventMilliseconds = memory::sanitized() ? 10000 : 1000;
+
+// A long run's memory levels off once Qt has filled its caches, in the first
+// quarter of the run; what the program gains from then to the end is growth
+// that would go on. The quarter and the end count all the events this process
+// runs, over every seed; both times the program is measured just started, so
+// that the windows open at the moment do not count.
+class MemoryWatch {
+public:
+    // A healthy run grows by about 0.5 MB over CTest's 20,000 events, and as
+    // little over a million, in an optimised build and under the sanitizers,
+    // alone or beside seven other tests; push buttons painted each with a
+    // palette of its own grew by 7 MB over CTest's events.
+    static constexpr qint64 kGrowthKilobytes = 3 * 1024;
+
+    void expect(qint64 events) { events_ = events; }
+    // Counts an event; true when the program is to be measured after it.
+    bool count() {
+        ++done_;
+        return done_ == events_ / 4 || done_ == events_;
+    }
+    // Measures the program just started; at the end, the growth beyond the
+    // bound, if any.
+    QString measure() {
+        const qint64 held = memory::residentKilobytes();
+        if (done_ < events_) {
+            atQuarter_ = held;
+            return {};
+        }
+        qInfo("%s: %lld kB after a quarter of %lld events, %lld kB at their end",
+              memory::sanitized() ? "live heap" : "resident memory", atQuarter_, events_, held);
+        if (held - atQuarter_ <= kGrowthKilobytes) return {};
+        return QStringLiteral("memory grew by %1 kB from a quarter of the run to its end").arg(held - atQuarter_);
+    }
+
+private:
+    qint64 events_ = 0;
+    qint64 done_ = 0;
+    qint64 atQuarter_ = 0;
+};
+
+MemoryWatch memoryWatch;
 
 }  // namespace
 
@@ -475,18 +528,24 @@ void MonkeyTest::run_data() {
     const int events = kEvents;
     if (qEnvironmentVariableIsSet("TANDREL_MONKEY_SEED")) {
         QTest::newRow("replay") << quint32(envOr("TANDREL_MONKEY_SEED", 1)) << events;
+        memoryWatch.expect(events);
         return;
     }
-    for (const quint32 seed : {11u, 2024u, 90210u, 314159u}) QTest::addRow("seed %u", seed) << seed << events;
+    const auto seeds = {11u, 2024u, 90210u, 314159u};
+    for (const quint32 seed : seeds) QTest::addRow("seed %u", seed) << seed << events;
+    memoryWatch.expect(qint64(seeds.size()) * events);
 }
 
 void MonkeyTest::run() {
     QFETCH(quint32, seed);
     QFETCH(int, events);
     Monkey monkey(seed);
-    testing::startProgram(QString());
-    monkey.script();
-    monkey.watchMarking();
+    const auto launch = [&monkey] {
+        testing::startProgram(QString());
+        monkey.script();
+        monkey.watchMarking();
+    };
+    launch();
     QStringList recent;
     QSet<QString> windowsSeen;
     int restarts = 0, mostSums = 0;
@@ -494,9 +553,7 @@ void MonkeyTest::run() {
     for (int i = 0; i < events; ++i) {
         if (Windows::open().empty()) {
             // The pupil quit; the program is started again, from scratch.
-            testing::startProgram(QString());
-            monkey.script();
-            monkey.watchMarking();
+            launch();
             ++restarts;
         }
         for (Window* w : Windows::open()) windowsSeen.insert(w->objectName());
@@ -508,8 +565,12 @@ void MonkeyTest::run() {
         recent << done;
         if (recent.size() > 12) recent.removeFirst();
         QString problem = monkey.check();
-        if (problem.isEmpty() && ms > 1000)
+        if (problem.isEmpty() && ms > kEventMilliseconds)
             problem = QStringLiteral("%1 ms of work for one event").arg(ms, 0, 'f', 0);
+        if (problem.isEmpty() && memoryWatch.count()) {
+            launch();
+            problem = memoryWatch.measure();
+        }
         if (!problem.isEmpty()) {
             qWarning("monkey seed %u failed after event %d: %s", seed, i, qPrintable(problem));
             qWarning("last events: %s", qPrintable(recent.join(QStringLiteral(" | "))));
