@@ -16,7 +16,6 @@
 #include <QInputMethodEvent>
 #include <QLocale>
 #include <QTest>
-#include <clocale>
 
 namespace {
 
@@ -122,7 +121,6 @@ private slots:
 
 // The rows would prove nothing under a locale that was not really loaded.
 void KeyboardsTest::initTestCase() {
-    QCOMPARE(QString::fromLatin1(std::setlocale(LC_CTYPE, nullptr)), QString::fromLatin1(qgetenv("LC_ALL")));
     if (locales::requested()) locales::verifyLoaded();
 }
 

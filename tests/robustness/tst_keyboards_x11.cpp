@@ -12,7 +12,6 @@
 #include <QLocale>
 #include <QProcess>
 #include <QTest>
-#include <clocale>
 
 namespace {
 
@@ -49,7 +48,6 @@ private slots:
 void KeyboardsX11Test::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     // The rows would prove nothing under a locale that was not really loaded.
-    QCOMPARE(QString::fromLatin1(std::setlocale(LC_CTYPE, nullptr)), QString::fromLatin1(qgetenv("LC_ALL")));
     locales::verifyLoaded();
     // The X server keeps a keyboard layout only while a client is connected,
     // as this program now is.

@@ -36,6 +36,7 @@ bool requested() {
 void verifyLoaded() {
     const Setting* setting = current();
     QVERIFY2(setting, "run under a compiled locale: LOCPATH=build/locales LC_ALL=de_DE.UTF-8 (see tests/CMakeLists.txt)");
+    QCOMPARE(QByteArray(std::setlocale(LC_CTYPE, nullptr)), qgetenv("LC_ALL"));  // its letters as well
     const lconv* c = std::localeconv();
     QCOMPARE(QByteArray(c->decimal_point), QByteArray(setting->cPoint));
     QCOMPARE(QByteArray(c->thousands_sep), QByteArray(setting->cGroup));

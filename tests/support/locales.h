@@ -27,8 +27,8 @@ const Setting* current();
 bool requested();
 
 // What a test under a language setting checks first (it proves nothing
-// otherwise): LC_ALL names a compiled locale, and the C library's numbers and
-// Qt's decimal point follow it. A locale the C library could not load (a
+// otherwise): LC_ALL names a compiled locale, and the C library's letters and
+// numbers and Qt's decimal point follow it. A locale the C library could not load (a
 // missing or wrong LOCPATH) leaves "C"'s "." in place, and this fails the
 // test. Call it from initTestCase.
 void verifyLoaded();
