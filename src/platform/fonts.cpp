@@ -1,5 +1,7 @@
 #include "platform/fonts.h"
 
+#include "platform/look.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -24,24 +26,6 @@ void loadFaces(const QString& pattern) {
     }
 }
 
-// Puts the program's font back whenever the application's font becomes
-// another one: a desktop's platform theme may set its own after start-up
-// (qt6ct on the first pass of the event loop) or when its settings change.
-class FontKeeper : public QObject {
-public:
-    FontKeeper(const QFont& font, QObject* parent) : QObject(parent), font_(font) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == qApp && event->type() == QEvent::ApplicationFontChange && QApplication::font() != font_)
-            QApplication::setFont(font_);
-        return false;
-    }
-
-private:
-    const QFont font_;
-};
-
 }  // namespace
 
 void loadProgramFonts() {
@@ -57,7 +41,11 @@ void loadProgramFonts() {
         QFont font = QApplication::font();
         font.setFamilies({QString::fromLatin1(kSans)});
         QApplication::setFont(font);
-        qApp->installEventFilter(new FontKeeper(font, qApp));
+        // A desktop's platform theme may set its own later (qt6ct on the
+        // first pass of the event loop) or when its settings change.
+        keepOnChange(QEvent::ApplicationFontChange, [font] {
+            if (QApplication::font() != font) QApplication::setFont(font);
+        });
     }
 }
 

@@ -42,19 +42,21 @@ const Shade kShades[] = {
 };
 static_assert(std::size(kShades) == QPalette::NColorRoles, "every colour role has its shade");
 
-// Puts the program's palette back whenever the application's palette becomes
-// another one.
-class PaletteKeeper : public QObject {
+// Calls its function whenever the application receives one kind of change.
+class ChangeWatch : public QObject {
 public:
-    using QObject::QObject;
+    ChangeWatch(QEvent::Type change, std::function<void()> restore)
+        : QObject(qApp), change_(change), restore_(std::move(restore)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange &&
-            QApplication::palette() != programPalette())
-            QApplication::setPalette(programPalette());
+        if (watched == qApp && event->type() == change_) restore_();
         return false;
     }
+
+private:
+    const QEvent::Type change_;
+    const std::function<void()> restore_;
 };
 
 }  // namespace
@@ -69,15 +71,21 @@ QPalette programPalette() {
     return palette;
 }
 
+QObject* keepOnChange(QEvent::Type change, std::function<void()> restore) {
+    auto* watch = new ChangeWatch(change, std::move(restore));
+    qApp->installEventFilter(watch);
+    return watch;
+}
+
 void useProgramLook() {
     if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(programPalette());
-    static QPointer<PaletteKeeper> keeper;
-    if (!keeper) {
-        keeper = new PaletteKeeper(qApp);
-        qApp->installEventFilter(keeper);
-    }
+    static QPointer<QObject> keeper;
+    if (!keeper)
+        keeper = keepOnChange(QEvent::ApplicationPaletteChange, [] {
+            if (QApplication::palette() != programPalette()) QApplication::setPalette(programPalette());
+        });
 }
 
 }  // namespace platform
