@@ -38,7 +38,7 @@ void TextField::applyDesign(const ControlDesign& design) {
     if (design.textColor) SetTextColor(*design.textColor);
     limit_ = design.limitText;
     takesNumbers_ = design.takesNumbers;
-    setReadOnly(design.readOnly);
+    SetReadOnly(design.readOnly);
     setFrame(design.border);
     if (design.align == Align::Right) setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (design.align == Align::Center) setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -60,6 +60,11 @@ void TextField::SetTextColor(const QColor& color) {
     p.setColor(QPalette::Active, QPalette::Text, color);
     p.setColor(QPalette::Inactive, QPalette::Text, color);
     setPalette(p);
+}
+
+void TextField::SetReadOnly(bool readOnly) {
+    if (readOnly) endPreedit();
+    setReadOnly(readOnly);
 }
 
 int TextField::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
@@ -117,7 +122,9 @@ bool TextField::event(QEvent* event) {
 void TextField::handleKeyPress(QKeyEvent* event) {
     event->accept();
     if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return;
-    typeKey(keyOf(*event), event->modifiers());
+    Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (isKeypadPress(*event)) modifiers |= Qt::KeypadModifier;
+    for (const QString& key : keysOfPress(*event)) typeKey(key, modifiers);
 }
 
 // One key, pressed or committed by an input method, on its way in.
@@ -137,7 +144,6 @@ void TextField::applyKey(const QString& key, Qt::KeyboardModifiers modifiers) {
         focusNextPrevChild(!(modifiers & Qt::ShiftModifier));
         return;
     case Key::Return:
-    case Key::Enter:
         if (Window* w = owner()) w->pushDefaultButton();
         return;
     case Key::Escape:
@@ -233,21 +239,30 @@ void TextField::mouseDoubleClickEvent(QMouseEvent* event) {
     QLineEdit::mouseDoubleClickEvent(event);
 }
 
-// The pre-edit text is not shown: the field holds only what KeyDown let in,
-// and the commit that ends the pre-edit brings its text once. Text that the
-// input method replaces (it may rewrite the characters in front of the
-// caret, as Vietnamese engines do) is selected, so that the first committed
-// character types over it, or Backspace takes it out when nothing is
-// committed; when that key is refused, text and caret stay as they were.
+// The commit is typed through KeyDown: text that the input method replaces
+// (it may rewrite the characters in front of the caret, as Vietnamese engines
+// do) is selected, so that the first committed character types over it, or
+// Backspace takes it out when nothing is committed; when that key is refused,
+// text and caret stay as they were. The pre-edit text is shown as QLineEdit
+// shows it, outside the field's text, and is taken off before the commit is
+// typed, so that a refused commit leaves nothing behind.
 void TextField::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
-    QStringList keys = keysOf(event->commitString());
-    if (event->replacementLength() > 0) {
+    if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
+        endPreedit();
+        typeCommit(*event);
+    }
+    showPreedit(*event);
+}
+
+void TextField::typeCommit(const QInputMethodEvent& event) {
+    QStringList keys = keysOf(event.commitString());
+    if (event.replacementLength() > 0) {
         const QString before = Text();
         const int start = SelStart();
         const int length = SelLength();
-        const int from = std::clamp(cursorPosition() + event->replacementStart(), 0, int(before.size()));
-        setSelection(from, std::min(event->replacementLength(), int(before.size()) - from));
+        const int from = std::clamp(cursorPosition() + event.replacementStart(), 0, int(before.size()));
+        setSelection(from, std::min(event.replacementLength(), int(before.size()) - from));
         typeKey(keys.isEmpty() ? keyText(Key::Backspace) : keys.takeFirst(), Qt::NoModifier);
         if (Text() == before) {
             SetSelStart(start);
@@ -255,6 +270,46 @@ void TextField::inputMethodEvent(QInputMethodEvent* event) {
         }
     }
     for (const QString& key : keys) typeKey(key, Qt::NoModifier);
+}
+
+// QLineEdit removes the selected text as soon as a pre-edit starts, and
+// moves or selects within the text by the event's Selection attributes;
+// neither may happen here, since the text changes only through KeyDown. So
+// QLineEdit is handed the pre-edit alone, with no selection on its line: the
+// pupil's selection is held aside (the caret at its start, where the commit
+// will land) and put back before the commit types over it.
+void TextField::showPreedit(const QInputMethodEvent& event) {
+    const QString preedit = isReadOnly() ? QString() : event.preeditString();
+    if (preedit.isEmpty()) {
+        endPreedit();
+        return;
+    }
+    if (hasSelectedText()) {
+        heldSelection_ = HeldSelection{Text(), selectionStart(), selectionEnd(), cursorPosition()};
+        setCursorPosition(selectionStart());
+    }
+    QList<QInputMethodEvent::Attribute> shown;
+    for (const QInputMethodEvent::Attribute& a : event.attributes())
+        if (a.type != QInputMethodEvent::Selection) shown << a;
+    QInputMethodEvent preeditOnly(preedit, shown);
+    QLineEdit::inputMethodEvent(&preeditOnly);
+    composing_ = true;
+}
+
+void TextField::endPreedit() {
+    if (composing_) {
+        composing_ = false;
+        QInputMethodEvent none;
+        QLineEdit::inputMethodEvent(&none);
+    }
+    if (!heldSelection_) return;
+    const HeldSelection held = *heldSelection_;
+    heldSelection_.reset();
+    // Only on the text it was made in, and only when nothing has set a
+    // selection of its own since.
+    if (held.text != Text() || hasSelectedText()) return;
+    if (held.caret == held.start) setSelection(held.end, held.start - held.end);
+    else setSelection(held.start, held.end - held.start);
 }
 
 void TextField::enterEvent(QEnterEvent* event) {

@@ -3,14 +3,17 @@
 // KeyDown, which may refuse it (Tab included), and so does every character an
 // input method commits (a letter composed from a dead key, a word from IBus
 // or Fcitx), one at a time; there is no paste, cut, drag-and-drop, undo or
-// context menu, and an input method's pre-edit text is not shown. The length limit
-// applies to typing only; a text set by code is never cut. TextChange follows
+// context menu. The text an input method is composing (its pre-edit) shows
+// underlined at the caret, as QLineEdit shows it, but is no part of the text
+// until it is committed. The length limit applies to typing only; a text set by code is never cut. TextChange follows
 // every typed change, and an assignment from code only when it changes the
 // text; a handler may assign its own field's text again (the event runs again
 // inside that assignment) and the caret it sets afterwards stays.
 #include "platform/Control.h"
 
 #include <QLineEdit>
+
+#include <optional>
 
 namespace platform {
 
@@ -30,7 +33,7 @@ public:
     void SetTextColor(int r, int g, int b) { SetTextColor(QColor(r, g, b)); }
 
     bool ReadOnly() const { return isReadOnly(); }
-    void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
+    void SetReadOnly(bool readOnly);  // a read-only field shows no pre-edit
     int LimitText() const { return limit_; }
 
     // Caret and selection, 0-based: SelStart is the number of characters in
@@ -69,6 +72,9 @@ protected:
 private:
     void handleKeyPress(QKeyEvent* event);
     void typeKey(QString key, Qt::KeyboardModifiers modifiers);
+    void typeCommit(const QInputMethodEvent& event);
+    void showPreedit(const QInputMethodEvent& event);
+    void endPreedit();
     void replaceText(const QString& text, int caret);
     void raiseTextChange();
 
@@ -76,9 +82,18 @@ private:
     // A field for a number (its layout row's TakesNumbers()) takes the keys
     // of every keyboard as the numbers they stand for before KeyDown sees
     // them (numberFieldKey, keys.h): the keypad's decimal key as the system's
-    // separator, the digits of any script as ASCII digits.
+    // separator, the digits of any script as ASCII digits, full-width marks
+    // as the marks.
     bool takesNumbers_ = false;
     bool gotFocusAfterPress_ = false;
+    // A pre-edit text is shown; the pupil's selection, held aside while it
+    // shows, on the text it was made in.
+    bool composing_ = false;
+    struct HeldSelection {
+        QString text;
+        int start = 0, end = 0, caret = 0;
+    };
+    std::optional<HeldSelection> heldSelection_;
 };
 
 }  // namespace platform

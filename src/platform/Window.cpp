@@ -212,8 +212,7 @@ void Window::closeEvent(QCloseEvent* event) {
 
 void Window::keyPressEvent(QKeyEvent* event) {
     switch (keyCode(keyOf(*event))) {
-    case Key::Return:
-    case Key::Enter: pushDefaultButton(); break;
+    case Key::Return: pushDefaultButton(); break;
     case Key::Escape: pushCancelButton(); break;
     default: QWidget::keyPressEvent(event); break;
     }

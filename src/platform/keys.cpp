@@ -11,8 +11,8 @@ QString keyOf(const QKeyEvent& event) {
     case Qt::Key_Backspace: return keyText(Key::Backspace);
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return keyText(Key::Tab);
-    case Qt::Key_Return: return keyText(Key::Return);
-    case Qt::Key_Enter: return keyText(Key::Enter);
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return keyText(Key::Return);
     case Qt::Key_Escape: return keyText(Key::Escape);
     case Qt::Key_Home: return keyText(Key::Home);
     case Qt::Key_End: return keyText(Key::End);
@@ -42,19 +42,49 @@ QString keyOf(const QKeyEvent& event) {
     return {};
 }
 
+QStringList keysOfPress(const QKeyEvent& event) {
+    const QStringList typed = keysOf(event.text());
+    if (typed.size() > 1) return typed;
+    const QString key = keyOf(event);
+    return key.isEmpty() ? QStringList() : QStringList{key};
+}
+
 QStringList keysOf(const QString& text) {
     QStringList keys;
     for (const char32_t c : text.toUcs4())
-        if (QChar::isPrint(c)) keys << QString::fromUcs4(&c, 1);
+        if (QChar::isPrint(c) || QChar::category(c) == QChar::Other_Format) keys << QString::fromUcs4(&c, 1);
     return keys;
+}
+
+namespace {
+// The keypad's decimal key as X11 and Wayland number it: xkb's key code of
+// KPDL, which is the Linux kernel's KEY_KPDOT (83) plus the 8 by which every
+// xkb key code is offset. Qt gives it as the native scan code on both.
+constexpr quint32 kKeypadDecimalScanCode = 91;
+}  // namespace
+
+bool isKeypadPress(const QKeyEvent& event) {
+    if (event.modifiers() & Qt::KeypadModifier) return true;
+    // With Alt or Ctrl the key is a command, not a decimal point.
+    return event.nativeScanCode() == kKeypadDecimalScanCode &&
+           !(event.modifiers() & (Qt::AltModifier | Qt::ControlModifier));
 }
 
 QString numberFieldKey(const QString& key, bool fromKeypad) {
     const QString arabicSeparator(QChar(0x066B));
     if (fromKeypad && (key == u"." || key == u"," || key == arabicSeparator)) return systemDecimalSeparator();
     const QList<uint> code = key.toUcs4();
-    if (code.size() == 1 && QChar::category(char32_t(code.first())) == QChar::Number_DecimalDigit)
-        return QString(QChar(u'0' + QChar::digitValue(char32_t(code.first()))));
+    if (code.size() != 1) return key;
+    const char32_t c = code.first();
+    if (QChar::category(c) == QChar::Number_DecimalDigit) return QString(QChar(u'0' + QChar::digitValue(c)));
+    // The minus sign as the program's equations show it.
+    if (c == 0x2212) return QStringLiteral("-");
+    // Full-width and small forms of the marks: the filters judge them as the
+    // marks they stand for, so a full-width point under a comma is refused
+    // like the point.
+    const QString compatible = key.normalized(QString::NormalizationForm_KC);
+    for (const char* mark : {"+", "-", ".", ","})
+        if (compatible == QLatin1String(mark)) return compatible;
     // Qt gives U+066B as the separator of Arabic and Persian settings, under
     // which the program writes and reads the point.
     if (key == arabicSeparator && systemDecimalSeparator() == u".") return QStringLiteral(".");

@@ -1,9 +1,10 @@
 #pragma once
 // Keys as key-down handlers receive them: a text of one character. Control
 // keys reach them with these codes (the names below): Backspace 8, Tab 9,
-// Return 13, keypad Enter 3, Escape 27, Home 1, End 4, Page Up 11, Page Down
-// 12, left 28, right 29, up 30, down 31, Delete 127. A printable key gives the
-// character the keyboard produced.
+// Return 13 (the keypad's Enter too, so that it does whatever Return does),
+// Escape 27, Home 1, End 4, Page Up 11, Page Down 12, left 28, right 29, up 30,
+// down 31, Delete 127. A printable key gives the character the keyboard
+// produced.
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +13,7 @@ class QKeyEvent;
 namespace platform {
 
 namespace Key {
-constexpr char16_t Home = 1, Enter = 3, End = 4, Backspace = 8, Tab = 9, PageUp = 11, PageDown = 12,
+constexpr char16_t Home = 1, End = 4, Backspace = 8, Tab = 9, PageUp = 11, PageDown = 12,
                    Return = 13, Escape = 27, Left = 28, Right = 29, Up = 30, Down = 31, Delete = 127;
 }
 
@@ -20,16 +21,31 @@ constexpr char16_t Home = 1, Enter = 3, End = 4, Backspace = 8, Tab = 9, PageUp 
 // modifier alone, a function key, a dead key).
 QString keyOf(const QKeyEvent& event);
 
-// The printable characters of a text, one key each, in order: what an input
-// method's commit types. A character outside Unicode's first plane is one key
-// of two UTF-16 units.
+// The keys of a key press, in order: its key, or each character when the
+// press brings several (as a commit offers them); none for a press that is no
+// key.
+QStringList keysOfPress(const QKeyEvent& event);
+
+// The characters of a text that type something, one key each, in order: what
+// an input method's commit types. They are the printable characters and the
+// format characters that belong inside words (the zero-width non-joiner a
+// Persian keyboard types, the zero-width joiner). A character outside
+// Unicode's first plane is one key of two UTF-16 units.
 QStringList keysOf(const QString& text);
+
+// Whether a key press comes from the keypad: Qt's keypad flag, or the
+// keypad's decimal key itself, which some layouts make send a plain "." or
+// "," that Qt does not flag.
+bool isKeypadPress(const QKeyEvent& event);
 
 // The key a number field takes for a key the keyboard produced: the keypad's
 // decimal key (`fromKeypad`, whatever separator the layout sends for it)
 // types the system's decimal separator; a decimal digit of any script the
-// ASCII digit of the same value; the Arabic decimal separator U+066B the
-// point where that is the system's separator. Every other key is itself.
+// ASCII digit of the same value; a character whose compatibility form is
+// "+", "-", "." or "," (the full-width marks of Chinese and Japanese input)
+// that character, and the minus sign U+2212 "-"; the Arabic decimal
+// separator U+066B the point where that is the system's separator. Every
+// other key is itself, so a superscript two stays no digit.
 QString numberFieldKey(const QString& key, bool fromKeypad);
 
 // A one-character key text for a control code.

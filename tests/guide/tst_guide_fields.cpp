@@ -54,6 +54,7 @@ private slots:
     void answerFieldKeys();
     void redFieldTurnsGreyAtAnyKey_data();
     void redFieldTurnsGreyAtAnyKey();
+    void returnPushesTheStepOnce_data();
     void returnPushesTheStepOnce();
     void returnInARedFieldJudgesAfresh();
     void returnInAReadOnlyFieldPushesNothing();
@@ -99,7 +100,6 @@ void GuideFieldsTest::answerFieldKeys_data() {
         {"Delete", "EditField5", "-12", 0, 0, "Delete", "12", 0},
         {"left arrow", "Ans1EditField", "-12", 3, 0, "Left", "-12", 2},
         {"right arrow", "EditField4", "-12", 0, 0, "Right", "-12", 1},
-        {"Enter is no Return", "Ans1EditField", "12", 2, 0, "Enter", "12", 2},
         {"up arrow refused", "EditFieldc", "12", 2, 0, "Up", "12", 2},
         {"Escape refused", "EditField3", "12", 2, 0, "Escape", "12", 2},
         {"letter refused", "Ans1EditField", "12", 2, 0, "a", "12", 2},
@@ -221,12 +221,20 @@ void GuideFieldsTest::redFieldTurnsGreyAtAnyKey() {
     QCOMPARE(black.TextColor(), kBlack);
 }
 
+// Return, or the keypad's Enter, which does what Return does.
+void GuideFieldsTest::returnPushesTheStepOnce_data() {
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Return") << "Return";
+    QTest::newRow("keypad Enter") << "Enter";
+}
+
 void GuideFieldsTest::returnPushesTheStepOnce() {
+    QFETCH(QString, key);
     Guide1& g = openOn(kSum);
     keyInFactors(g, "2", "");
     typeOver(g.field("EditFieldy"), "11");
     typeOver(g.field("EditFieldc"), "22");
-    QTest::keyClick(&g.field("EditFieldc"), Qt::Key_Return);
+    press(&g.field("EditFieldc"), key);
     QCOMPARE(advice(g), QStringLiteral("Excellent! Divide each side by 11 to get the value of y."));
     QCOMPARE(g.field("EditFieldc").Text(), QStringLiteral("22"));  // the Return never reaches the field
     QCOMPARE(g.focusWidget(), &g.field("Ans1EditField"));

@@ -187,7 +187,7 @@ void WindowTest::keyCodes_data() {
     struct Row { const char* name; int key; int mods; int code; };
     const Row rows[] = {
         {"backspace", Qt::Key_Backspace, 0, 8}, {"tab", Qt::Key_Tab, 0, 9}, {"shift tab", Qt::Key_Backtab, Qt::ShiftModifier, 9},
-        {"return", Qt::Key_Return, 0, 13}, {"keypad enter", Qt::Key_Enter, Qt::KeypadModifier, 3},
+        {"return", Qt::Key_Return, 0, 13}, {"keypad enter is return", Qt::Key_Enter, Qt::KeypadModifier, 13},
         {"escape", Qt::Key_Escape, 0, 27}, {"home", Qt::Key_Home, 0, 1}, {"end", Qt::Key_End, 0, 4},
         {"page up", Qt::Key_PageUp, 0, 11}, {"page down", Qt::Key_PageDown, 0, 12},
         {"left", Qt::Key_Left, 0, 28}, {"right", Qt::Key_Right, 0, 29}, {"up", Qt::Key_Up, 0, 30},

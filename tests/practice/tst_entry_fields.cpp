@@ -88,7 +88,6 @@ void EntryFieldsTest::numberFieldKeys_data() {
         {"Delete in a full constant", "EditField4", "-12345", 0, 0, "Delete", "12345", 0, 0},
         {"left arrow", "EditField2", "-12.5", 5, 0, "Left", "-12.5", 4, 0},
         {"right arrow", "EditField7", "-12345", 0, 0, "Right", "-12345", 1, 0},
-        {"Enter refused", "EditField2", "12", 2, 0, "Enter", "12", 2, 0},
         {"up arrow refused", "EditField5", "12", 2, 0, "Up", "12", 2, 0},
         {"down arrow refused", "EditField4", "12", 1, 0, "Down", "12", 1, 0},
         {"Home refused", "EditField2", "12", 2, 0, "Home", "12", 2, 0},
@@ -217,19 +216,20 @@ void EntryFieldsTest::returnSubmitsThePairOnce_data() {
 }
 
 // Return in any entry field submits the pair (here refused: no constants) and
-// never reaches the field; Enter submits nothing.
+// never reaches the field; so does the keypad's Enter.
 void EntryFieldsTest::returnSubmitsThePairOnce() {
     QFETCH(QString, name);
     Window1& w = startEntry();
     TextField& field = w.field(name);
     const QString before = field.Text();
     field.SetFocus();
-    press(&field, QStringLiteral("Enter"));
-    QCOMPARE(beeps(), 0);
-    QCOMPARE(w.label("RorWStaticText").Text(), QString());
     press(&field, QStringLiteral("Return"));
     QCOMPARE(beeps(), 1);
     QCOMPARE(w.label("RorWStaticText").Text(), kNoNumber);
+    QCOMPARE(field.Text(), before);
+    field.SetFocus();
+    press(&field, QStringLiteral("Enter"));
+    QCOMPARE(beeps(), 2);
     QCOMPARE(field.Text(), before);
     QCOMPARE(focused(), static_cast<QWidget*>(&w.field("EditField4")));
 }

@@ -1,8 +1,9 @@
 // What pupils' keyboards type, through the program's real fields: the
 // character a key produced (a Turkish "ı", a capital under Caps Lock), the
-// letters an input method commits (a dead key's composed letter, a word),
-// and in the number fields the keypad's decimal key and the digits of other
-// scripts. CTest runs this under "C" and again under compiled fr_FR (a comma)
+// letters an input method commits (a dead key's composed letter, a word) and
+// the text it shows while composing, the keypad's Enter, and in the number
+// fields the keypad's decimal key, the digits of other scripts and the
+// full-width marks. CTest runs this under "C" and again under compiled fr_FR (a comma)
 // and fa_IR (Persian: Qt's separator U+066B, the program's the point); each
 // row runs under the locale it names.
 #include "platform/numbers.h"
@@ -15,7 +16,9 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLocale>
+#include <QStyleHints>
 #include <QTest>
+#include <QTextCharFormat>
 
 namespace {
 
@@ -28,6 +31,7 @@ struct Step {
     int key = 0;
     Qt::KeyboardModifiers modifiers;
     QString text;
+    quint32 scanCode = 0;  // the key's code as the window system numbers it
 };
 using Steps = QList<Step>;
 
@@ -45,6 +49,17 @@ Step keypad(const QString& text) {
     if (text == u",") code = Qt::Key_Comma;
     return key(code, text, Qt::KeypadModifier);
 }
+// The keypad's decimal key on a layout that makes it send a plain mark
+// ("fr oss", "de" with kpdl:dotoss ...): Qt sets no keypad flag, and only the
+// key's code tells it, 91 on X11 and Wayland.
+Step decimalKey(const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    Step step = keypad(text);
+    step.modifiers = modifiers;
+    step.scanCode = 91;
+    return step;
+}
+// A character the keyboard produced on a key of its own.
+Step typed(const QString& text) { return key(Qt::Key_unknown, text); }
 // A digit of another script on its layout's digit key: Qt reports the key
 // code of the ASCII digit with the script's character.
 Step digit(int value, char16_t zero) { return key(Qt::Key_0 + value, QString(QChar(char16_t(zero + value)))); }
@@ -53,6 +68,13 @@ Step dead(Qt::Key deadKey) { return key(deadKey, QString()); }
 Step commit(const QString& text) { return {true, 0, Qt::NoModifier, text}; }
 
 void send(QWidget* field, const Step& step) {
+    if (!step.commit && step.scanCode != 0) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, step.key, step.modifiers, step.scanCode, 0, 0, step.text);
+            QApplication::sendEvent(field, &event);
+        }
+        return;
+    }
     if (!step.commit) {
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key(step.key), step.text, step.modifiers);
         return;
@@ -65,6 +87,7 @@ void send(QWidget* field, const Step& step) {
 constexpr char16_t kArabicIndic = 0x0660, kPersian = 0x06F0, kDevanagari = 0x0966, kBengali = 0x09E6,
                    kBurmese = 0x1040, kFullWidth = 0xFF10;
 const QString kArabicSeparator(QChar(0x066B));
+const QString kZeroWidthNonJoiner(QChar(0x200C));
 
 // The locale this run is under, as its rows name it: "C", "fr_FR", "fa_IR".
 QString runLocale() { return QString::fromLatin1(qgetenv("LC_ALL")).section(u'.', 0, 0); }
@@ -73,10 +96,10 @@ const QStringList kSum = {"2", "3", "12", "4", "-5", "2"};
 const QStringList kZeroSum = {"0", "3", "7", "2", "5", "20"};  // the substitution guide's
 
 // A field by its road from the start, shown, focused and empty (a letter
-// field holds its letter, selected): "NameField", "EditField8" (the first
-// unknown's letter), "Answer1", "EditField2" and "EditField4" (a keyed-in
-// coefficient and constant) of the practice window; "Window2 Answer1";
-// "Guide1 <field>" and "Guide2 <field>".
+// field holds its letter, selected): "NameField", "ClassField", "EditField8"
+// (the first unknown's letter), "Answer1", "Answer2", "EditField2" ...
+// "EditField7" (the keyed-in coefficients and constants) of the practice
+// window; "Window2 Answer1"; "Guide1 <field>" and "Guide2 <field>".
 platform::TextField& fieldOnItsRoad(const QString& road) {
     using namespace guidepupil;
     if (road.startsWith(u"Guide1 ")) return prepared(openOn(kSum), road.mid(7), QString(), 0, 0);
@@ -86,8 +109,8 @@ platform::TextField& fieldOnItsRoad(const QString& road) {
         field = &twoplayer::startGame().field(QStringLiteral("Answer1"));
     } else {
         Window1& w = practice::open();
-        if (road == u"Answer1") practice::startPractice(w, 1);
-        else if (road != u"NameField") practice::startPractice(w, 3);
+        if (road.startsWith(u"Answer")) practice::startPractice(w, 1);
+        else if (road != u"NameField" && road != u"ClassField") practice::startPractice(w, 3);
         field = &w.field(road);
     }
     field->activateWindow();
@@ -99,6 +122,7 @@ platform::TextField& fieldOnItsRoad(const QString& road) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Step)
 Q_DECLARE_METATYPE(Steps)
 
 class KeyboardsTest : public QObject {
@@ -116,12 +140,19 @@ private slots:
     void typedIntoField();
     void everyNumberFieldTakesOtherDigits_data();
     void everyNumberFieldTakesOtherDigits();
+    void keypadAnswerIsMarkedRight_data();
     void keypadAnswerIsMarkedRight();
+    void keypadEnterDoesWhatReturnDoes_data();
+    void keypadEnterDoesWhatReturnDoes();
+    void textBeingComposedIsShown_data();
+    void textBeingComposedIsShown();
 };
 
 // The rows would prove nothing under a locale that was not really loaded.
 void KeyboardsTest::initTestCase() {
     if (locales::requested()) locales::verifyLoaded();
+    // A caret that does not blink, so that a field is painted alike twice.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
 }
 
 // Each row: under `locale`, the keyboard sends `steps` to a field on its
@@ -158,6 +189,21 @@ void KeyboardsTest::typedIntoField_data() {
           plain('c'), plain('e')},
          "Ali İnce"},
 
+        // Characters that belong inside words, and keys that bring several.
+        {"zero-width non-joiner typed in a class", "fa_IR", "ClassField",
+         {typed("ن"), typed("ی"), typed("م"), key(0x200C, kZeroWidthNonJoiner, Qt::ShiftModifier), typed("س"),
+          typed("ا"), typed("ل")},
+         "نیم" + kZeroWidthNonJoiner + "سال"},
+        {"zero-width non-joiner committed in a class", "fa_IR", "ClassField",
+         {commit("نیم" + kZeroWidthNonJoiner + "سال")}, "نیم" + kZeroWidthNonJoiner + "سال"},
+        {"zero-width joiner in a name", "C", "NameField",
+         {shifted(Qt::Key_K, "K"), plain('s'), commit(QString(QChar(0x200D))), plain('a')},
+         QStringLiteral("Ks") + QChar(0x200D) + QStringLiteral("a")},
+        {"no name starts with a zero-width non-joiner", "fa_IR", "NameField",
+         {key(0x200C, kZeroWidthNonJoiner, Qt::ShiftModifier), shifted(Qt::Key_A, "A")}, "A"},
+        {"a key that brings a letter and its combining accent", "C", "ClassField",
+         {plain('7'), typed(QStringLiteral("e\u0301"))}, QStringLiteral("7e\u0301")},
+
         // The letter fields of the unknowns: a capital is answered with the
         // Caps Lock message, however the keyboard made it.
         {"capital under Caps Lock", "C", "EditField8", {key(Qt::Key_A, "A")}, "x", true},
@@ -178,6 +224,48 @@ void KeyboardsTest::typedIntoField_data() {
          {plain('1'), key(Qt::Key_Period, "."), plain('5')}, "15"},
         {"comma of the main keys refused under a point", "C", "Answer1",
          {plain('1'), key(Qt::Key_Comma, ","), plain('5')}, "15"},
+
+        // The keypad's decimal key on layouts that make it send a plain mark.
+        {"plain point from the keypad under a comma", "fr_FR", "Answer1",
+         {plain('1'), decimalKey("."), plain('5')}, "1,5"},
+        {"plain comma from the keypad under a comma", "fr_FR", "Answer1",
+         {plain('1'), decimalKey(","), plain('5')}, "1,5"},
+        {"plain comma from the keypad under a point", "C", "Answer1", {plain('1'), decimalKey(","), plain('5')},
+         "1.5"},
+        {"plain point from the keypad under a point", "C", "Answer1", {plain('1'), decimalKey("."), plain('5')},
+         "1.5"},
+        {"plain Arabic separator from the keypad", "fa_IR", "Answer1",
+         {digit(1, kPersian), decimalKey(kArabicSeparator), digit(5, kPersian)}, "1.5"},
+        {"keypad's decimal key with Alt is no separator", "fr_FR", "Answer1",
+         {plain('1'), decimalKey(".", Qt::AltModifier), plain('5')}, "15"},
+        {"keyed-in coefficient: plain point from the keypad", "fr_FR", "EditField2",
+         {plain('2'), decimalKey("."), plain('5')}, "2,5"},
+        {"keyed-in constant: plain comma from the keypad", "C", "EditField4",
+         {key(Qt::Key_Minus, "-"), plain('1'), decimalKey(","), plain('5')}, "-1.5"},
+        {"guide factor: plain point from the keypad", "fr_FR", "Guide1 EditField1",
+         {plain('1'), decimalKey("."), plain('5')}, "1,5"},
+        {"guide entry: plain comma from the keypad", "C", "Guide2 EditField4",
+         {plain('2'), decimalKey(","), plain('5')}, "2.5"},
+        {"two-player answer: plain point from the keypad", "fr_FR", "Window2 Answer1",
+         {plain('3'), decimalKey("."), plain('5')}, "3,5"},
+
+        // Full-width marks (Chinese and Japanese full-width input), and the
+        // minus sign as the program's equations show it.
+        {"full-width number under a point", "C", "Answer1", {commit("１．５")}, "1.5"},
+        {"full-width point refused under a comma", "fr_FR", "Answer1", {commit("１．５")}, "15"},
+        {"full-width comma under a comma", "fr_FR", "Answer1", {commit("１，５")}, "1,5"},
+        {"full-width comma refused under a point", "C", "Answer1", {commit("１，５")}, "15"},
+        {"full-width minus", "C", "Answer1", {commit("－３")}, "-3"},
+        {"full-width marks key by key in a keyed-in constant", "fr_FR", "EditField4",
+         {typed("－"), typed("２"), typed("，"), typed("５")}, "-2,5"},
+        {"full-width point in a guide entry", "C", "Guide1 EditFieldc", {commit("４．２")}, "4.2"},
+        {"full-width comma in the two-player answer", "fr_FR", "Window2 Answer1", {commit("３，５")}, "3,5"},
+        {"minus sign", "C", "Answer1", {key(0x2212, "−"), plain('3')}, "-3"},
+        {"minus sign in a guide entry", "fr_FR", "Guide2 EditField4", {typed("−"), plain('4')}, "-4"},
+        {"mathematical digit outside the first plane", "C", "Answer1",
+         {commit(QString::fromUtf16(u"\U0001D7D9"))}, "1"},
+        {"superscript two is no digit", "fr_FR", "Answer1", {plain('1'), key(0xB2, "²")}, "1"},
+        {"two full-width digits on one key press", "C", "Answer1", {typed("１２")}, "12"},
 
         // Digits of the pupil's script, and the Arabic decimal separator.
         {"Persian digits", "fa_IR", "Answer1", {digit(1, kPersian), digit(5, kPersian)}, "15"},
@@ -269,17 +357,134 @@ void KeyboardsTest::everyNumberFieldTakesOtherDigits() {
 }
 
 // 1, the keypad's decimal key, 5: the answer 1.5 as this locale writes it,
-// marked right.
+// marked right by Return or by the keypad's Enter.
+void KeyboardsTest::keypadAnswerIsMarkedRight_data() {
+    QTest::addColumn<Step>("decimal");
+    QTest::addColumn<bool>("keypadEnter");
+    QTest::newRow("keypad flag, Return") << keypad(".") << false;
+    QTest::newRow("plain point from the keypad, keypad Enter") << decimalKey(".") << true;
+    QTest::newRow("plain comma from the keypad, keypad Enter") << decimalKey(",") << true;
+}
+
 void KeyboardsTest::keypadAnswerIsMarkedRight() {
+    QFETCH(Step, decimal);
+    QFETCH(bool, keypadEnter);
     Window1& w = guidepupil::sumOf({"2", "+2", "7", "2", "-2", "-1"});  // x = 1.5, y = 2
     QCOMPARE(Module1::Ans1[1], 1.5);
     platform::TextField& answer = w.field("Answer1");
     answer.SetFocus();
-    for (const Step& step : {plain('1'), keypad("."), plain('5')}) send(&answer, step);
+    for (const Step& step : {plain('1'), decimal, plain('5')}) send(&answer, step);
     practice::type(w.field("Answer2"), QStringLiteral("2"));
-    QTest::keyClick(&w.field("Answer2"), Qt::Key_Return);
+    if (keypadEnter) QTest::keyClick(&w.field("Answer2"), Qt::Key_Enter, Qt::KeypadModifier);
+    else QTest::keyClick(&w.field("Answer2"), Qt::Key_Return);
     QCOMPARE(Module1::r1[1], Module1::Tik);
     QCOMPARE(Module1::r2[1], Module1::Tik);
+}
+
+// Each row: the keypad's Enter in a field on its road pushes `button` as
+// many times as Return does there: once where Return pushes a button, never
+// in the two-player answers, where Return marks nothing.
+void KeyboardsTest::keypadEnterDoesWhatReturnDoes_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("pushes");
+    if (runLocale() != u"C") QSKIP("the keypad's Enter is the same under every locale: the run under C checks it");
+    QTest::newRow("practice answer marks the sum") << "Answer2" << "OKButton" << 1;
+    QTest::newRow("keyed-in constant takes the pair") << "EditField7" << "EqButton" << 1;
+    QTest::newRow("unknown's letter takes the pair") << "EditField8" << "EqButton" << 1;
+    QTest::newRow("elimination guide factor runs step 1") << "Guide1 EditField2" << "PushButton2" << 1;
+    QTest::newRow("substitution guide entry judges its row") << "Guide2 EditField4" << "PushButton7" << 1;
+    QTest::newRow("name field starts the practice") << "NameField" << "StartButton" << 1;
+    QTest::newRow("class field starts the practice") << "ClassField" << "StartButton" << 1;
+    QTest::newRow("two-player answer marks nothing") << "Window2 Answer1" << "OKButton1" << 0;
+}
+
+void KeyboardsTest::keypadEnterDoesWhatReturnDoes() {
+    QFETCH(QString, road);
+    QFETCH(QString, button);
+    QFETCH(int, pushes);
+    platform::TextField& f = fieldOnItsRoad(road);
+    platform::Window& w = *f.owner();
+    if (road == u"NameField" || road == u"ClassField") {
+        practice::chooseType(static_cast<Window1&>(w), 1);
+        practice::type(w.field("NameField"), QStringLiteral("Ada"));
+        f.SetFocus();
+    }
+    const QString text = f.Text();
+    int pushed = 0;
+    platform::PushButton& b = w.button(button);
+    b.Action = [&pushed, action = b.Action] {
+        ++pushed;
+        action();
+    };
+    QTest::keyClick(&f, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(pushed, pushes);
+    if (pushes == 0) QCOMPARE(f.Text(), text);
+}
+
+// Each row: a field on its road holding `text` (all of it selected, or the
+// caret at its end; read-only or not) is sent a pre-edit as an input method
+// sends it (underlined, the caret at its end), then `commit` (none: the
+// pre-edit is cancelled). While composing, the field's text stays as it was
+// and the pre-edit is painted in it or not (`shown`); afterwards the field
+// holds `after` with `selected` selected, and where the pupil's text is
+// unchanged it is painted as before the pre-edit.
+void KeyboardsTest::textBeingComposedIsShown_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("preedit");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("selected");
+    if (runLocale() != u"C") QSKIP("composing is the same under every locale: the run under C checks it");
+    QTest::newRow("name composed, then committed once")
+        << "NameField" << "" << false << false << "Nguyê" << true << "Nguyễn" << "Nguyễn" << "";
+    QTest::newRow("composed over a selection: the commit types over it")
+        << "ClassField" << "7B" << true << false << "八" << true << "八年" << "八年" << "";
+    QTest::newRow("composed over a selection, cancelled: the selection stays")
+        << "NameField" << "Ada" << true << false << "Bé" << true << "" << "Ada" << "Ada";
+    QTest::newRow("refused commit leaves no trace")
+        << "Answer1" << "3" << false << false << "a" << true << "a" << "3" << "";
+    QTest::newRow("number composed in full width") << "Answer1" << "1" << false << false << "５" << true << "５"
+                                                    << "15" << "";
+    QTest::newRow("read-only field shows nothing") << "Answer1" << "3" << false << true << "５" << false << "５"
+                                                   << "3" << "";
+}
+
+void KeyboardsTest::textBeingComposedIsShown() {
+    QFETCH(QString, road);
+    QFETCH(QString, text);
+    QFETCH(bool, selectAll);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, preedit);
+    QFETCH(bool, shown);
+    QFETCH(QString, commit);
+    QFETCH(QString, after);
+    QFETCH(QString, selected);
+    platform::TextField& f = fieldOnItsRoad(road);
+    f.SetText(text);
+    if (selectAll) f.selectAll();
+    f.SetReadOnly(readOnly);
+    const QImage before = f.grab().toImage();
+
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    const int length = int(preedit.size());
+    QInputMethodEvent composing(preedit, {{QInputMethodEvent::TextFormat, 0, length, underlined},
+                                          {QInputMethodEvent::Cursor, length, 1, QVariant()}});
+    QApplication::sendEvent(&f, &composing);
+    QCOMPARE(f.Text(), text);
+    QCOMPARE(f.grab().toImage() != before, shown);
+
+    QInputMethodEvent ending;
+    ending.setCommitString(commit);
+    QApplication::sendEvent(&f, &ending);
+    QCOMPARE(f.Text(), after);
+    QCOMPARE(f.SelText(), selected);
+    if (after == text) QCOMPARE(f.grab().toImage(), before);
 }
 
 QTEST_MAIN(KeyboardsTest)

@@ -1,9 +1,11 @@
 // Pupils' keyboards as the X server delivers them. CTest runs this on an X
 // display of its own (tests/with-xvfb) with Qt's xcb platform and its compose
-// input context, once per compiled locale; the test sets the locale's
-// keyboard layout with setxkbmap and types with xdotool, so that the key
-// symbols, the dead keys and the keypad are X's own, and Qt turns them into
-// key presses and commits as it does on a pupil's desktop.
+// input context, once per compiled locale; each row sets its keyboard layout
+// with setxkbmap and types with xdotool, so that the key symbols, the dead
+// keys and the keypad are X's own, and Qt turns them into key presses and
+// commits as it does on a pupil's desktop. The keypad is typed by its key
+// codes with Num Lock on, as a pupil's keypad sends them: 87 is its 1, 84 its
+// 5, 91 its decimal key and 104 its Enter.
 #include "state/Module1.h"
 #include "support/locales.h"
 #include "support/testing.h"
@@ -49,47 +51,72 @@ void KeyboardsX11Test::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     // The rows would prove nothing under a locale that was not really loaded.
     locales::verifyLoaded();
-    // The X server keeps a keyboard layout only while a client is connected,
-    // as this program now is.
-    const QHash<QString, QString> layouts = {
-        {"es_ES", "es"}, {"fr_FR", "fr"}, {"tr_TR", "tr"}, {"fa_IR", "ir"}};
-    QVERIFY2(layouts.contains(runLocale()), "run under a compiled locale (see tests/CMakeLists.txt)");
-    QVERIFY2(run(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layouts.value(runLocale())}),
-             "setxkbmap could not set the keyboard layout (scripts/setup installs x11-xkb-utils)");
+    // The display is the test's own and starts with Num Lock off.
+    QVERIFY2(run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Num_Lock")}),
+             "xdotool could not turn Num Lock on (scripts/setup installs xdotool)");
 }
 
-// Each row: under `locale`, key strokes typed into a field of the practice
-// window, each stroke (one or more keys, as xdotool names their symbols)
+// Each row: under `locale`, on the layout `setxkbmap` sets with these
+// arguments, key strokes typed into a field of the practice window, each
+// stroke (one or more keys, as xdotool names their symbols or key codes)
 // adding one character to the field, which then holds `text`. An answer is
-// that of a keyed-in sum whose answers are 1.5 and 2, and is then marked.
+// that of a keyed-in sum whose answers are 1.5 and 2, and is then marked by
+// `mark` typed behind the second answer: Return, or the keypad's Enter.
 void KeyboardsX11Test::typedOnTheLayout_data() {
+    QTest::addColumn<QStringList>("layout");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QStringList>("strokes");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("mark");
     struct Row {
         const char* name;
         const char* locale;
+        QStringList layout;
         const char* field;
         QStringList strokes;
         QString text;
+        const char* mark = "Return";
     };
+    // What the keypad's decimal key (key code 91) sends with Num Lock on, as
+    // `xkbcomp -xkb $DISPLAY -` shows its key <KPDL>: KP_Decimal on "fr" and
+    // "ir"; a plain period on "fr oss", "fr afnor" and "de" with kpdl:dotoss,
+    // and a plain comma on "gb" with kpdl:commaoss, which Qt reports without
+    // its keypad flag.
+    const QStringList fr = {"-layout", "fr"};
+    const QStringList keypad15 = {"87", "91", "84"};
     const Row rows[] = {
-        {"Spanish dead acute", "es_ES", "NameField", {"shift+m", "a", "r", "dead_acute i", "a"}, "María"},
-        {"French dead acute and grave", "fr_FR", "NameField",
+        {"Spanish dead acute", "es_ES", {"-layout", "es"}, "NameField", {"shift+m", "a", "r", "dead_acute i", "a"},
+         "María"},
+        {"French dead acute and grave", "fr_FR", fr, "NameField",
          {"shift+h", "dead_acute e", "l", "dead_grave e", "n", "e"}, "Hélène"},
-        {"Turkish dotless i", "tr_TR", "NameField", {"shift+I", "scedilla", "idotless", "k"}, "Işık"},
-        {"French keypad decimal key", "fr_FR", "Answer1", {"1", "KP_Decimal", "5"}, "1,5"},
-        {"Persian digits", "fa_IR", "Answer1", {"Farsi_1", "KP_Decimal", "Farsi_5"}, "1.5"},
+        {"Turkish dotless i", "tr_TR", {"-layout", "tr"}, "NameField", {"shift+I", "scedilla", "idotless", "k"},
+         "Işık"},
+        {"French keypad decimal key", "fr_FR", fr, "Answer1", {"1", "91", "5"}, "1,5"},
+        {"Persian digits", "fa_IR", {"-layout", "ir"}, "Answer1", {"Farsi_1", "91", "Farsi_5"}, "1.5"},
+        {"French alternative layout's keypad", "fr_FR", {"-layout", "fr", "-variant", "oss"}, "Answer1", keypad15,
+         "1,5", "104"},
+        {"French AFNOR layout's keypad", "fr_FR", {"-layout", "fr", "-variant", "afnor"}, "Answer1", keypad15,
+         "1,5", "104"},
+        {"German keypad sending a period", "de_DE", {"-layout", "de", "-option", "kpdl:dotoss"}, "Answer1",
+         keypad15, "1,5", "104"},
+        {"British keypad sending a comma", "en_GB", {"-layout", "gb", "-option", "kpdl:commaoss"}, "Answer1",
+         keypad15, "1.5", "104"},
     };
     for (const Row& r : rows)
         if (runLocale() == QLatin1String(r.locale))
-            QTest::newRow(r.name) << QString::fromLatin1(r.field) << r.strokes << r.text;
+            QTest::newRow(r.name) << r.layout << QString::fromLatin1(r.field) << r.strokes << r.text
+                                  << QString::fromLatin1(r.mark);
 }
 
 void KeyboardsX11Test::typedOnTheLayout() {
+    QFETCH(QStringList, layout);
     QFETCH(QString, field);
     QFETCH(QStringList, strokes);
     QFETCH(QString, text);
+    QFETCH(QString, mark);
+    // An empty option first: setxkbmap adds options to those already set.
+    QVERIFY2(run(QStringLiteral("setxkbmap"), QStringList{QStringLiteral("-option"), QString()} + layout),
+             "setxkbmap could not set the keyboard layout (scripts/setup installs x11-xkb-utils)");
     const bool answer = field == u"Answer1";
     Window1& w = answer ? guidepupil::sumOf({"2", "+2", "7", "2", "-2", "-1"}) : practice::open();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -107,9 +134,12 @@ void KeyboardsX11Test::typedOnTheLayout() {
         QTRY_COMPARE_WITH_TIMEOUT(f.Text(), text.left(typed + 1), 10000);
     }
     if (!answer) return;
-    practice::type(w.field("Answer2"), QStringLiteral("2"));
-    QTest::keyClick(&w.field("Answer2"), Qt::Key_Return);
-    QCOMPARE(Module1::r1[1], Module1::Tik);
+    platform::TextField& second = w.field("Answer2");
+    practice::type(second, QStringLiteral("2"));
+    second.SetFocus();
+    QTRY_VERIFY(second.hasFocus());
+    QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), mark}));
+    QTRY_COMPARE_WITH_TIMEOUT(Module1::r1[1], Module1::Tik, 10000);
     QCOMPARE(Module1::r2[1], Module1::Tik);
 }
 
