@@ -5,10 +5,11 @@
 // or Fcitx), one at a time; there is no paste, cut, drag-and-drop, undo or
 // context menu. The text an input method is composing (its pre-edit) shows
 // underlined at the caret, as QLineEdit shows it, but is no part of the text
-// until it is committed. The length limit applies to typing only; a text set by code is never cut. TextChange follows
-// every typed change, and an assignment from code only when it changes the
-// text; a handler may assign its own field's text again (the event runs again
-// inside that assignment) and the caret it sets afterwards stays.
+// until it is committed. The length limit applies to typing only; a text set
+// by code is never cut. TextChange follows every typed change, and an
+// assignment from code only when it changes the text; a handler may assign
+// its own field's text again (the event runs again inside that assignment)
+// and the caret it sets afterwards stays.
 #include "platform/Control.h"
 
 #include <QLineEdit>
