@@ -28,9 +28,8 @@ void typeKey(QWidget* field, uint8_t code, const QString& printable) {
 namespace {
 
 // Takes the window system's expose events away from the windows, so that no
-// window is ever painted, as none was while the window system's queue went
-// undelivered: painting is not what the targets check, and made the guide
-// target's inputs a tenth slower.
+// window is ever painted: painting is not what the targets check, and made
+// each input of the guide target a quarter dearer.
 class Unexposed : public QObject {
 public:
     using QObject::QObject;

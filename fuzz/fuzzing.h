@@ -52,10 +52,12 @@ void ensureApplication();
 // What Qt has posted since the last input (updates, layouts, deferred
 // deletes) and what the window system has queued (windows shown, moved,
 // activated, exposed) delivered, as an event loop would between the pupil's
-// actions; timers do not run. No event loop runs here: the queues would only
-// grow, and every object destroyed searches all of the posted one, so that
-// each input would run slower than the one before. The windows are never
-// painted: ensureApplication's application drops every expose.
+// actions; timers do not run. A window shown becomes the active one, so that
+// a field given the focus gets its GotFocus and the field before it its
+// LostFocus, as in the program. No event loop runs here: the queues would
+// only grow, and every object destroyed searches all of the posted one, so
+// that each input would run slower than the one before. The windows are
+// never painted: ensureApplication's application drops every expose.
 void deliverPendingEvents();
 
 }  // namespace fuzzing
