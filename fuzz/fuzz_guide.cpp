@@ -212,7 +212,7 @@ QString currentSum() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzing::deliverPostedEvents();
+    fuzzing::deliverPendingEvents();
     fuzzing::Bytes bytes(data, size);
     Window1& w = fuzzing::startedAfresh(3);
     watchMarking(w);

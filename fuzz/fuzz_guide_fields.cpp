@@ -130,7 +130,7 @@ void checkField(const QString& name, const QString& text, bool factor) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzing::deliverPostedEvents();
+    fuzzing::deliverPendingEvents();
     fuzzing::Bytes bytes(data, size);
     const uint8_t choice = bytes.byte();
     const bool elimination = choice & 1;

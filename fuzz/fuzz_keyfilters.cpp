@@ -50,7 +50,7 @@ void checkNumberField(const QString& name, const QString& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzing::deliverPostedEvents();
+    fuzzing::deliverPendingEvents();
     fuzzing::Bytes bytes(data, size);
     const uint8_t choice = bytes.byte();
     const QString name = QString::fromLatin1(kFields[choice % 10]);

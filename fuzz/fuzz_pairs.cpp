@@ -26,7 +26,7 @@ bool isFiniteValue(double v) { return std::isfinite(v); }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzing::deliverPostedEvents();
+    fuzzing::deliverPendingEvents();
     fuzzing::Bytes bytes(data, size);
     Window1& w = fuzzing::keyingIn();
     for (const char* name : {"EditField2", "EditField3", "EditField4", "EditField5", "EditField6", "EditField7"})

@@ -25,6 +25,19 @@ void typeKey(QWidget* field, uint8_t code, const QString& printable) {
     }
 }
 
+namespace {
+
+// Takes the window system's expose events away from the windows, so that no
+// window is ever painted: painting is not what the targets check, and made
+// each input of the guide target a quarter dearer.
+class Unexposed : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Expose; }
+};
+
+}  // namespace
+
 void ensureApplication() {
     static QApplication* application = nullptr;
     if (application) return;
@@ -33,12 +46,16 @@ void ensureApplication() {
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
     application = new QApplication(argc, argv);
+    application->installEventFilter(new Unexposed(application));
     platform::loadProgramFonts();
 }
 
-void deliverPostedEvents() {
+void deliverPendingEvents() {
     if (!QCoreApplication::instance()) return;  // before the first input's window
-    QCoreApplication::sendPostedEvents();
+    // Posted events alone leave the window system's queue to grow with every
+    // window shown. Timers are left alone, so that no input's outcome hangs on
+    // the clock (the flag holds on every Unix event dispatcher, not on X11 only).
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

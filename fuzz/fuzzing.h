@@ -45,14 +45,19 @@ private:
 // selects, when its bit of value 8 (bit 3) is set.
 void typeKey(QWidget* field, uint8_t code, const QString& printable);
 
-// A QApplication on the offscreen platform, made once.
+// A QApplication on the offscreen platform, made once; its windows take no
+// expose from the window system, so that none is ever painted.
 void ensureApplication();
 
 // What Qt has posted since the last input (updates, layouts, deferred
-// deletes) delivered, as an event loop would between the pupil's actions.
-// No event loop runs here: the queue would only grow, and every object
-// destroyed searches all of it, so that each input would run slower than the
-// one before.
-void deliverPostedEvents();
+// deletes) and what the window system has queued (windows shown, moved,
+// activated, exposed) delivered, as an event loop would between the pupil's
+// actions; timers do not run. A window shown becomes the active one, so that
+// a field given the focus gets its GotFocus and the field before it its
+// LostFocus, as in the program. No event loop runs here: the queues would
+// only grow, and every object destroyed searches all of the posted one, so
+// that each input would run slower than the one before. The windows are
+// never painted: ensureApplication's application drops every expose.
+void deliverPendingEvents();
 
 }  // namespace fuzzing

@@ -4,11 +4,17 @@
 // stops on a finding (fuzzing::fail aborts, a sanitizer ends the process), so
 // a finding or a stale expectation fails the test as it would stop the fuzzer.
 //
-//   replay_<target> [--inputs N] [--seed S] [--max-len L] [--only I] FOLDER ...
+//   replay_<target> [--inputs N] [--seed S] [--max-len L] [--expect-seeds K] FOLDER ...
+//   replay_<target> [--seed S] [--max-len L] --only I
 //
+// A replay that reads no seed file proves little, so it fails before the
+// first input, with one line on stderr, when a folder given does not exist or
+// holds no file, when no seed file is given at all, or when it finds other
+// than K seed files (K: the folders' files as the build counted them).
 // The input running when the process died is named on stderr: a seed file,
 // or the index of a random input, which --only I runs again alone (a target
-// that keeps its window from one input to the next may need those before it).
+// that keeps its window from one input to the next may need those before it);
+// that run reads no seeds.
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
@@ -58,8 +64,47 @@ void run(const std::vector<uint8_t>& input) {
 }
 
 [[noreturn]] void usage() {
-    std::fprintf(stderr, "usage: replay [--inputs N] [--seed S] [--max-len L] [--only I] FOLDER ...\n");
+    std::fprintf(stderr, "usage: replay [--inputs N] [--seed S] [--max-len L] [--expect-seeds K] FOLDER ...\n"
+                         "       replay [--seed S] [--max-len L] --only I\n");
     std::exit(2);
+}
+
+[[noreturn]] void refuse(const std::string& why) {
+    std::fprintf(stderr, "replay: %s\n", why.c_str());
+    std::exit(1);
+}
+
+struct Seed {
+    std::filesystem::path file;
+    std::vector<uint8_t> bytes;
+};
+
+// Every file of the folders, read, in name order; refused when a folder is
+// missing or holds none, when a file cannot be read, or when there are none
+// at all.
+std::vector<Seed> readSeeds(const std::vector<std::filesystem::path>& folders) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& folder : folders) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(folder, error))
+            refuse("seed folder " + folder.string() +
+                   (std::filesystem::exists(folder, error) ? " is not a folder" : " does not exist"));
+        const std::size_t before = files.size();
+        for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+             entry.increment(error))
+            if (entry->is_regular_file()) files.push_back(entry->path());
+        if (error) refuse("cannot read seed folder " + folder.string() + ": " + error.message());
+        if (files.size() == before) refuse("seed folder " + folder.string() + " holds no file");
+    }
+    if (files.empty()) refuse("no seed file to replay: give a seed folder, or --only I to run one random input again");
+    std::sort(files.begin(), files.end());
+    std::vector<Seed> seeds;
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) refuse("cannot read seed file " + file.string());
+        seeds.push_back({file, std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {})});
+    }
+    return seeds;
 }
 
 }  // namespace
@@ -69,6 +114,7 @@ int main(int argc, char** argv) {
     unsigned long seed = 1;
     long maxLength = 96;
     long only = -1;
+    long expectedSeeds = -1;
     std::vector<std::filesystem::path> folders;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -80,8 +126,17 @@ int main(int argc, char** argv) {
         else if (arg == "--seed") seed = static_cast<unsigned long>(value());
         else if (arg == "--max-len") maxLength = value();
         else if (arg == "--only") only = value();
+        else if (arg == "--expect-seeds") expectedSeeds = value();
         else if (arg.starts_with("--")) usage();
         else folders.emplace_back(arg);
+    }
+
+    std::vector<Seed> seeds;
+    if (only < 0) {
+        seeds = readSeeds(folders);
+        if (expectedSeeds >= 0 && long(seeds.size()) != expectedSeeds)
+            refuse("found " + std::to_string(seeds.size()) + " seed files where " + std::to_string(expectedSeeds) +
+                   " were expected");
     }
 
     std::signal(SIGABRT, onSignal);
@@ -92,19 +147,9 @@ int main(int argc, char** argv) {
 #endif
     if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
 
-    long seeds = 0;
-    if (only < 0) {
-        std::vector<std::filesystem::path> files;
-        for (const auto& folder : folders)
-            for (const auto& entry : std::filesystem::directory_iterator(folder))
-                if (entry.is_regular_file()) files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
-        for (const auto& file : files) {
-            std::snprintf(current, sizeof current, "seed file %s", file.c_str());
-            std::ifstream in(file, std::ios::binary);
-            run(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}));
-            ++seeds;
-        }
+    for (const Seed& file : seeds) {
+        std::snprintf(current, sizeof current, "seed file %s", file.file.c_str());
+        run(file.bytes);
     }
 
     // Every input draws from its own generator, so that one can be run alone.
@@ -118,6 +163,6 @@ int main(int argc, char** argv) {
         run(input);
         ++random;
     }
-    std::printf("replayed %ld seed files and %ld random inputs\n", seeds, random);
+    std::printf("replayed %zu seed files and %ld random inputs\n", seeds.size(), random);
     return 0;
 }

@@ -12,7 +12,8 @@
 // open guide (by elimination or by substitution) a step further, up to its
 // "Done": no sum is marked twice, and a guide hands answers only to the sum it
 // was opened on. Over the whole run the program's memory must level off: from
-// a quarter of the run to its end it may grow by a few megabytes at most.
+// a quarter of the run to its end it may grow by a few megabytes at most (a
+// run of fewer than 10,000 events in all is too short to judge, and says so).
 // The program keeps the system's decimal separator; CTest runs the monkey
 // under "C" and again under a real comma locale (tst_monkey_de_DE), which it
 // first checks is really loaded.
@@ -468,7 +469,8 @@ const double kEventMilliseconds = memory::sanitized() ? 10000 : 1000;
 // quarter of the run; what the program gains from then to the end is growth
 // that would go on. The quarter and the end count all the events this process
 // runs, over every seed; both times the program is measured just started, so
-// that the windows open at the moment do not count.
+// that the windows open at the moment do not count. A shorter run is not
+// judged: its quarter comes before the program's first-use memory is in place.
 class MemoryWatch {
 public:
     // A healthy run grows by about 0.5 MB over CTest's 20,000 events, and as
@@ -476,12 +478,26 @@ public:
     // alone or beside seven other tests; push buttons painted each with a
     // palette of its own grew by 7 MB over CTest's events.
     static constexpr qint64 kGrowthKilobytes = 3 * 1024;
+    // The first report printed pages in Qt's print support (CUPS, GnuTLS,
+    // Kerberos: 4.5 MB of resident library code), at an event that comes late
+    // in some seeds; other code and fonts page in later still. Resident memory
+    // grew by up to 5.9 MB from the quarter in runs of 2,000 events or fewer,
+    // by up to 2.9 MB in runs of 5,000, 2.2 MB in runs of 10,000 and 1.4 MB in
+    // runs of 20,000 (24 or more seeds each; the live heap of a sanitizer build
+    // by 0.9 MB at most).
+    static constexpr qint64 kLeastEvents = 10000;
 
-    void expect(qint64 events) { events_ = events; }
+    void expect(qint64 events) {
+        events_ = events;
+        if (!judged())
+            qInfo("memory not checked: %lld events are too few for the program's first-use memory to be in place "
+                  "by a quarter of them (%lld are needed)",
+                  events_, kLeastEvents);
+    }
     // Counts an event; true when the program is to be measured after it.
     bool count() {
         ++done_;
-        return done_ == events_ / 4 || done_ == events_;
+        return judged() && (done_ == events_ / 4 || done_ == events_);
     }
     // Measures the program just started; at the end, the growth beyond the
     // bound, if any.
@@ -498,6 +514,8 @@ public:
     }
 
 private:
+    bool judged() const { return events_ >= kLeastEvents; }
+
     qint64 events_ = 0;
     qint64 done_ = 0;
     qint64 atQuarter_ = 0;
