@@ -5,7 +5,7 @@
 #include "guide/Guide1.h"
 
 #include "guide/HandBack.h"
-#include "platform/seams.h"
+#include "platform/desktopseams.h"
 #include "presentation/TextColours.h"
 #include "rules/EntryRules.h"
 #include "rules/KeyedInPair.h"

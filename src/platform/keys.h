@@ -7,18 +7,12 @@
 #include <QString>
 #include <QStringList>
 
-class QKeyEvent;
-
 namespace platform {
 
 namespace Key {
 constexpr char16_t Home = 1, Enter = 3, End = 4, Backspace = 8, Tab = 9, PageUp = 11, PageDown = 12,
                    Return = 13, Escape = 27, Left = 28, Right = 29, Up = 30, Down = 31, Delete = 127;
 }
-
-// The key of a key press, or an empty text for a press that is no key (a
-// modifier alone, a function key, a dead key).
-QString keyOf(const QKeyEvent& event);
 
 // The printable characters of a text, one key each, in order: what an input
 // method's commit types. A character outside Unicode's first plane is one key
