@@ -110,6 +110,10 @@ private:
     void setHelpPageCase();
     void storeEquationTexts();
     void storeExpectedAnswers();
+    // Shows the current sum and waits for its answers: its equations (stored
+    // with en dashes), the answer fields open, OK, the prompt, the focus in
+    // the first answer and the clock started, showing `clockText`.
+    void showSumForAnswers(const QString& clockText);
     void startClock();
     void radioEnter(int member);
     void radioExit(int member);

@@ -319,19 +319,9 @@ void Window1::EqButton_Action() {
         button("GuideButton").SetEnabled(true);
         label("StaticText2").SetText(QStringLiteral("Solve the simultaneous equations:"));
         Module1::w = keyedin::helpPageCase(pair);
-        storeEquationTexts();
-        label("EquationField1").SetText(Module1::Eq1[n]);
-        label("EquationField2").SetText(Module1::Eq2[n]);
-        field("Answer1").SetEnabled(true);
-        field("Answer2").SetEnabled(true);
-        button("OKButton").SetVisible(true);
-        message.SetTextColor(textcolours::message::kPrompt);
-        message.SetText(kAnswersPrompt);
         label("StaticText11").SetText(
             QStringLiteral("[If an answer exceeds 2 decimal places, give your answer correct to 2 decimal places.]"));
-        field("Answer1").SetFocus();
-        label("TimerText").SetText(QStringLiteral("0 : 00"));
-        startClock();
+        showSumForAnswers(QStringLiteral("0 : 00"));
         label("StaticText15").SetVisible(true);
         label("StaticText19").SetText(Module1::V1[n] + QStringLiteral(" ="));
         label("StaticText20").SetText(Module1::V2[n] + QStringLiteral(" ="));

@@ -7,27 +7,10 @@
 #include "presentation/Pictures.h"
 #include "presentation/TextColours.h"
 #include "presentation/TypedAnswers.h"
+#include "rules/VerdictMessages.h"
 #include "state/Module1.h"
 
 namespace {
-
-const char* const kCongratulations[] = {
-    "Congratulations! They're both correct!",
-    "Good! You've got them right!",
-    "Yes! Those are the correct answers.",
-    "You're right! Excellent!",
-    "You're absolutely right!",
-    "Great! Your answers are correct!",
-};
-
-const char* const kOpenings[] = {
-    "Uh-oh. You're wrong. Answers: ",
-    "Sorry, wrong answers. Answers: ",
-    "Wrong. The correct answers are: ",
-    "Oh no! The answers are: ",
-    "You're wrong.  Answers: ",
-    "Check carefully!  Correct answers: ",
-};
 
 // The step of the next award or bomb grows with the awards or bombs held.
 int step(int held) {
@@ -132,15 +115,7 @@ void Window1::OKButton_Action() {
     label("ScoreText").SetTextColor(Module1::score1 >= 50 ? QColor(0, 0, 255) : QColor(255, 0, 0));
 
     Module1::R = 1 + int(platform::Rnd() * 6);
-    const int r = std::clamp(Module1::R, 1, 6);
-    const QString answerList = Module1::V1[n] + QStringLiteral(" = ") + Module1::Ans1s[n] + QStringLiteral("; ") +
-                               Module1::V2[n] + QStringLiteral(" = ") + Module1::Ans2s[n];
-    if (Module1::RorW == QStringLiteral("correct"))
-        Module1::RW = QString::fromUtf8(kCongratulations[r - 1]);
-    else if (Module1::RorW == QStringLiteral("only partly correct"))
-        Module1::RW = QStringLiteral("Your answers are only partly correct. Ans: ") + answerList;
-    else
-        Module1::RW = QString::fromUtf8(kOpenings[r - 1]) + answerList;
+    Module1::RW = verdicts::message(Module1::RorW, Module1::R, n);
 
     Module1::TotalSec += Module1::s1;
     // Credits of 0.6 leave rounding noise in the sum; the points are whole.

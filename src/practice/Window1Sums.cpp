@@ -113,18 +113,8 @@ void Window1::StartButton_Action() {
     button("GuideButton").SetEnabled(true);
     setHelpPageCase();
     label("EquationNumber").SetText(platform::Str(n));
-    storeEquationTexts();
-    label("EquationField1").SetText(Module1::Eq1[n]);
-    label("EquationField2").SetText(Module1::Eq2[n]);
-    field("Answer1").SetEnabled(true);
-    field("Answer2").SetEnabled(true);
-    button("OKButton").SetVisible(true);
     storeExpectedAnswers();
-    label("RorWStaticText").SetTextColor(textcolours::message::kPrompt);
-    label("RorWStaticText").SetText(kAnswersPrompt);
-    field("Answer1").SetFocus();
-    label("TimerText").SetText(QStringLiteral("0:00"));
-    startClock();
+    showSumForAnswers(QStringLiteral("0:00"));
 }
 
 void Window1::setHelpPageCase() { Module1::w = helppage::caseOfSum(Module1::N); }
@@ -139,6 +129,21 @@ void Window1::storeExpectedAnswers() {
     const int n = Module1::N;
     Module1::Ans1s[n] = answers::expectedText(Module1::Ans1[n]);
     Module1::Ans2s[n] = answers::expectedText(Module1::Ans2[n]);
+}
+
+void Window1::showSumForAnswers(const QString& clockText) {
+    const int n = Module1::N;
+    storeEquationTexts();
+    label("EquationField1").SetText(Module1::Eq1[n]);
+    label("EquationField2").SetText(Module1::Eq2[n]);
+    field("Answer1").SetEnabled(true);
+    field("Answer2").SetEnabled(true);
+    button("OKButton").SetVisible(true);
+    label("RorWStaticText").SetTextColor(textcolours::message::kPrompt);
+    label("RorWStaticText").SetText(kAnswersPrompt);
+    field("Answer1").SetFocus();
+    label("TimerText").SetText(clockText);
+    startClock();
 }
 
 void Window1::startClock() {

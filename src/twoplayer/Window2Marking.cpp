@@ -7,35 +7,11 @@
 #include "platform/seams.h"
 #include "presentation/TextColours.h"
 #include "presentation/TypedAnswers.h"
+#include "rules/VerdictMessages.h"
 #include "state/Module1.h"
 #include "twoplayer/Window2Panels.h"
 
 using namespace twoplayer;
-
-namespace {
-
-const char* const kBothRight[] = {
-    "Congratulations! They're both correct!",
-    "Good! You've got them right!",
-    "Yes! Those are the correct answers.",
-    "You're right! Excellent!",
-    "You're absolutely right!",
-    "Great! Your answers are correct!",
-};
-
-const char* const kBothWrong[] = {
-    "Uh-oh. You're wrong. Answers: ",
-    "Sorry, wrong answers. Answers: ",
-    "Wrong. The correct answers are: ",
-    "Oh no! The answers are: ",
-    "You're wrong.  Answers: ",
-    "Check carefully!  Correct answers: ",
-};
-
-// Rows 1 to 5 by number; any other number takes row 6.
-QString row(const char* const (&texts)[6], int r) { return QString::fromUtf8(texts[r >= 1 && r <= 5 ? r - 1 : 5]); }
-
-}  // namespace
 
 void Window2::OKButton1_Action() { markFor(1); }
 void Window2::OKButton2_Action() { markFor(2); }
@@ -96,14 +72,7 @@ void Window2::showScoreAndMessage(int player) {
     label(p.scoreboard).SetTextColor(percent >= 50 ? QColor(0, 0, 255) : QColor(255, 0, 0));
 
     Module1::R = int(platform::Rnd() * 6 + 1);
-    const QString answerText = Module1::V1[i] + QStringLiteral(" = ") + Module1::Ans1s[i] + QStringLiteral("; ") +
-                               Module1::V2[i] + QStringLiteral(" = ") + Module1::Ans2s[i];
-    if (Module1::RorW == QStringLiteral("correct"))
-        Module1::RW = row(kBothRight, Module1::R);
-    else if (Module1::RorW == QStringLiteral("only partly correct"))
-        Module1::RW = QStringLiteral("Your answers are only partly correct. Ans: ") + answerText;
-    else
-        Module1::RW = row(kBothWrong, Module1::R) + answerText;
+    Module1::RW = verdicts::message(Module1::RorW, Module1::R, i);
 
     label(p.scoreboard).SetText(platform::Str(board));
     label(p.message).SetTextColor(textcolours::message::kVerdict);

@@ -4,6 +4,7 @@
 #include "platform/Window.h"
 #include "platform/look.h"
 #include "support/memory.h"
+#include "support/painted.h"
 #include "support/testing.h"
 
 #include <QTest>
@@ -156,6 +157,34 @@ private slots:
         QTRY_VERIFY(events.size() >= 3);
         ticker.SetMode(0);
         QVERIFY(!ticker.isVisible());
+    }
+
+    // Push buttons and popup menus paint in the application's palette itself
+    // (so that all of them share the style's kept pictures); a locked one
+    // must still paint its label in the locked colour, or the pupil takes it
+    // for one that works.
+    void labelIsPaintedInItsStatesColour_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("push button") << "Press" << true;
+        QTest::newRow("locked push button") << "Press" << false;
+        QTest::newRow("popup menu") << "Popup" << true;
+        QTest::newRow("locked popup menu") << "Popup" << false;
+    }
+
+    void labelIsPaintedInItsStatesColour() {
+        QFETCH(QString, control);
+        QFETCH(bool, enabled);
+        useProgramLook();
+        QWidget* shown = KindsWindow::instance().find(control)->widget();
+        shown->setEnabled(enabled);
+        const QColor expected = programPalette().color(enabled ? QPalette::Active : QPalette::Disabled,
+                                                       QPalette::ButtonText);
+        // Anti-aliasing leaves the darkest pixel a shade off the pen.
+        const QColor ink = painted::inControl(*shown).ink;
+        const int apart = std::max({std::abs(ink.red() - expected.red()), std::abs(ink.green() - expected.green()),
+                                    std::abs(ink.blue() - expected.blue())});
+        QVERIFY2(apart <= 8, qPrintable(QStringLiteral("label painted %1, not %2").arg(ink.name(), expected.name())));
     }
 
     // The style paints push buttons and popup menus from pictures it keeps in

@@ -3,6 +3,7 @@
 #include "platform/contrast.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -89,6 +90,14 @@ Text inControl(QWidget& control) {
         button->setText(QString());
         without = picture(control, control.rect());
         button->setText(caption);
+    } else if (auto* popup = qobject_cast<QComboBox*>(&control)) {
+        const QSignalBlocker quiet(popup);
+        const int row = popup->currentIndex();
+        const QString label = popup->itemText(row);
+        with = picture(control, control.rect());
+        popup->setItemText(row, QString());
+        without = picture(control, control.rect());
+        popup->setItemText(row, label);
     } else {
         qFatal("%s paints no text of its own", control.metaObject()->className());
     }

@@ -22,7 +22,7 @@ struct Text {
 // of that hue counts, for a text drawn in several colours.
 Text onWindow(QWidget& text, const QColor& hue = QColor());
 
-// The text a field or a button paints on its own ground.
+// The text a field, a button or a popup menu paints on its own ground.
 Text inControl(QWidget& control);
 
 }  // namespace painted
