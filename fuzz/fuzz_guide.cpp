@@ -12,9 +12,9 @@
 #include "guide/Guide1.h"
 #include "guide/Guide2.h"
 #include "guide/HandBack.h"
-#include "guide/StepRules.h"
 #include "platform/numbers.h"
 #include "practice/Window1.h"
+#include "rules/StepRules.h"
 #include "state/Module1.h"
 
 #include <QHash>

@@ -9,11 +9,11 @@
 #include "fuzzing.h"
 #include "practice.h"
 
-#include "guide/EntryRules.h"
 #include "guide/Guide1.h"
 #include "guide/Guide2.h"
 #include "platform/numbers.h"
 #include "practice/Window1.h"
+#include "rules/EntryRules.h"
 #include "state/Exact.h"
 #include "state/Module1.h"
 

@@ -1,99 +1,303 @@
-# Folders depend downwards:  cmake -DSRC=<src folder> -P include-direction.cmake
-# platform, state, generators, rules and presentation lie below the windows
-# and include nothing above them; state, generators and rules take from the
-# platform only its widget-free headers. A window folder includes those, its
-# own files, and of another window folder only the entry header that opens
-# that folder's window.
-# The program's main and start-up and the menu handlers (main.cpp,
-# shell/Startup.cpp, shell/App.cpp) stand above every window and may include
-# any of them.
+# The include check: what each file of SRC includes, as the compiler found
+# it, against the layers of src/layers.cmake.
+#   cmake -DSRC=<src folder> -DCOMMANDS=<compile_commands.json> -DQT_HEADERS=<Qt's include folder>
+#         -DCOMPILER_ID=<compiler> -DWORK=<scratch folder> [-DUNITS=widget-free] [-DSTAMP=<file>]
+#         -P include-direction.cmake
 #
-# Every file under SRC is read, and every include that compiles counts: in
-# quotes or angle brackets, with any blanks before and after the "#", and a
-# name found beside the including file ("../practice/Window1.h") or in SRC,
-# which is a public include folder. A name that leads to no folder of SRC (Qt,
-# GMP, the standard library) is not ours to check.
+# Every source of SRC in COMMANDS is preprocessed by its own compile command
+# with -H, which prints each file the compiler enters, under the file whose
+# #include entered it, by the path the compiler resolved. So no spelling hides
+# what a file reads: quotes or angle brackets, a comment or a macro in the
+# directive, a path beside the file or an absolute one, a Qt header reached
+# through Qt's own include folder (<QtWidgets/QLineEdit> resolves without the
+# widget module's include folders). A file the compiler has entered once is
+# not entered again by the same source, so its includes count where it was
+# first entered. A file of SRC that no source enters (a header nothing
+# includes yet) is preprocessed on its own, by the command of a source of its
+# library. Each edge from a file of ours is judged:
+# - folders depend downwards (layer_below_*); a window folder reaches another
+#   window folder only through that folder's entry header, and what the entry
+#   header includes is its own edge, not the includer's;
+# - a widget-free file (layer_widget_free*) includes only widget-free files of
+#   ours and, of Qt, no header of a widget module (layer_widget_modules). As
+#   every file on the way is judged, a widget header reached through headers
+#   is named where the way first leaves the widget-free files.
+# UNITS=widget-free checks the widget-free files alone (the build does, for
+# the library they make up). STAMP is written when nothing is wrong.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../src/layers.cmake)
 
-set(below_platform platform)
-set(below_state platform state)
-set(below_generators platform state generators)
-set(below_rules platform state rules)
-set(below_presentation platform state rules presentation)
-set(below_window platform state generators rules presentation)
-# The model folders are plain C++ on numbers and texts: of the platform they
-# include only what has no widget in it.
-set(widget_free state generators rules)
-set(widget_free_platform platform/numbers.h platform/text.h platform/seams.h platform/keys.h)
-set(entry_headers guide/Guides.h help/HelpPages.h tutorial/Tutorial.h twoplayer/Window2.h practice/Practice.h
-                  shell/InfoBox.h shell/QuitDialogs.h)
-set(top main.cpp shell/App.cpp shell/Startup.cpp)
+file(REAL_PATH "${SRC}" src_root)
+file(REAL_PATH "${QT_HEADERS}" qt_root)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
 
-# The file of SRC that `name` leads to from `source`, relative to SRC; empty
-# when it is not one of ours.
-function(header_of source form name out)
-  set(header "")
-  if(form STREQUAL "\"")
-    # A quoted name is looked for beside the including file first.
-    get_filename_component(here "${SRC}/${source}" DIRECTORY)
-    cmake_path(SET beside NORMALIZE "${here}/${name}")
-    if(EXISTS "${beside}")
-      cmake_path(RELATIVE_PATH beside BASE_DIRECTORY "${SRC}" OUTPUT_VARIABLE header)
+# What a path that the compiler printed is to the check: "ours <path below
+# SRC>", "widget <path below Qt's include folder>" for a header of a widget
+# module, or "other". Kept per path, since most headers recur in every source.
+function(kind_of path directory out)
+  get_property(kind GLOBAL PROPERTY "kind ${directory} ${path}")
+  if(NOT kind)
+    file(REAL_PATH "${path}" real BASE_DIRECTORY "${directory}")
+    cmake_path(IS_PREFIX src_root "${real}" NORMALIZE ours)
+    cmake_path(IS_PREFIX qt_root "${real}" NORMALIZE qt)
+    set(kind other)
+    if(ours)
+      cmake_path(RELATIVE_PATH real BASE_DIRECTORY "${src_root}")
+      set(kind "ours ${real}")
+    elseif(qt)
+      cmake_path(RELATIVE_PATH real BASE_DIRECTORY "${qt_root}")
+      string(REGEX MATCH "^[^/]+" module "${real}")
+      if(module IN_LIST layer_widget_modules)
+        set(kind "widget ${real}")
+      endif()
     endif()
+    set_property(GLOBAL PROPERTY "kind ${directory} ${path}" "${kind}")
   endif()
-  if(header STREQUAL "")
-    cmake_path(SET header NORMALIZE "${name}")
-  endif()
-  string(FIND "${header}" "/" slash)
-  if(header MATCHES "^\\.\\./")
-    set(header "")
-  elseif(slash EQUAL -1)
-    if(NOT EXISTS "${SRC}/${header}")
-      set(header "")
-    endif()
-  else()
-    string(REGEX MATCH "^[^/]+" first "${header}")
-    if(NOT IS_DIRECTORY "${SRC}/${first}")
-      set(header "")
-    endif()
-  endif()
-  set(${out} "${header}" PARENT_SCOPE)
+  set(${out} "${kind}" PARENT_SCOPE)
 endfunction()
 
-file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*)
-list(SORT sources)
-set(faults)
-foreach(source ${sources})
-  if(source IN_LIST top)
-    continue()
-  endif()
-  string(REGEX MATCH "^[^/]+" folder ${source})
-  if(DEFINED below_${folder})
-    set(allowed ${below_${folder}})
-  else()
-    set(allowed ${below_window} ${folder})
-  endif()
-  file(STRINGS ${SRC}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
-  foreach(line ${includes})
-    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*(<[^>]*>|\"[^\"]*\")")
-      continue()
+# The fault of an edge from `from`, a file of ours, to what `kind` names, or
+# nothing.
+function(judge from kind out)
+  set(${out} "" PARENT_SCOPE)
+  layer_is_widget_free("${from}" from_widget_free)
+  if(kind MATCHES "^widget (.*)")
+    if(from_widget_free)
+      set(${out} "${from} includes ${CMAKE_MATCH_1}" PARENT_SCOPE)
     endif()
-    string(SUBSTRING "${CMAKE_MATCH_1}" 0 1 form)
-    string(REGEX REPLACE "^.(.*).$" "\\1" name "${CMAKE_MATCH_1}")
-    header_of(${source} "${form}" "${name}" header)
-    if(header STREQUAL "")
-      continue()
+    return()
+  elseif(NOT kind MATCHES "^ours (.*)")
+    return()
+  endif()
+  set(header "${CMAKE_MATCH_1}")
+  set(fault "${from} includes ${header}")
+  layer_is_widget_free("${header}" header_widget_free)
+  string(REGEX MATCH "^[^/]+" folder "${from}")
+  string(REGEX MATCH "^[^/]+" target "${header}")
+  if(from_widget_free AND NOT header_widget_free)
+    set(${out} "${fault}" PARENT_SCOPE)
+  elseif(from IN_LIST layer_top)
+  elseif(DEFINED layer_below_${folder})
+    if(NOT target IN_LIST layer_below_${folder})
+      set(${out} "${fault}" PARENT_SCOPE)
     endif()
-    string(REGEX MATCH "^[^/]+" target ${header})
-    if(NOT target IN_LIST allowed AND NOT (NOT DEFINED below_${folder} AND header IN_LIST entry_headers))
-      list(APPEND faults "${source} includes ${header}")
-    elseif(folder IN_LIST widget_free AND target STREQUAL "platform" AND NOT header IN_LIST widget_free_platform)
-      list(APPEND faults "${source} includes ${header}")
+  elseif(NOT target IN_LIST layer_below_window AND NOT target STREQUAL folder
+         AND NOT header IN_LIST layer_entry_headers)
+    set(${out} "${fault}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# A unit to preprocess: a file of ours, read by a compile command turned into
+# a preprocessing run that prints the tree of files it enters. A precompiled
+# header (it holds only Qt's and GMP's headers) comes in as the macros it
+# defines (-imacros, written once for each): the headers it holds are then
+# entered but their bodies skipped, as when the compiler uses it, which is far
+# quicker than loading it or reading them all again.
+set(units 0)
+set(headers)
+function(add_unit unit directory command source)
+  separate_arguments(arguments UNIX_COMMAND "${command}")
+  # gcc names the precompiled header's source with -include and finds the
+  # .gch beside it; clang passes both through -Xclang.
+  string(REPLACE ";-Xclang;-include-pch;-Xclang;" ";-include-pch;" arguments "${arguments}")
+  string(REPLACE ";-Xclang;-include;-Xclang;" ";-include;" arguments "${arguments}")
+  set(base)
+  set(drop "")
+  set(header "")
+  foreach(argument IN LISTS arguments)
+    if(drop STREQUAL "include")
+      if(EXISTS "${argument}.gch" OR EXISTS "${argument}.pch")
+        set(header "${argument}")
+      else()
+        list(APPEND base -include "${argument}")
+      endif()
+      set(drop "")
+    elseif(drop)
+      set(drop "")
+    elseif(argument MATCHES "^-(o|c|MF|MT|MQ|include-pch)$")
+      set(drop 1)
+    elseif(argument STREQUAL "-include")
+      set(drop include)
+    elseif(NOT argument MATCHES "^-(MD|MMD|Winvalid-pch)$")
+      list(APPEND base "${argument}")
     endif()
   endforeach()
+  # No warnings: the macros of a precompiled header include the compiler's
+  # own (__STDC__ ...), which it would warn about as they come again.
+  set(run ${base} -E -H -o /dev/null -w)
+  if(COMPILER_ID STREQUAL "GNU")
+    # Directives alone decide what is included; leaving the text's macros
+    # unexpanded makes the run about twice as quick.
+    list(APPEND run -fdirectives-only)
+  endif()
+  if(header)
+    list(FIND headers "${header}" index)
+    if(index EQUAL -1)
+      list(LENGTH headers index)
+      list(APPEND headers "${header}")
+      set(headers "${headers}" PARENT_SCOPE)
+      set(macros-${index}_label "${header}" PARENT_SCOPE)
+      set(macros-${index}_directory "${directory}" PARENT_SCOPE)
+      set(macros-${index}_arguments ${base} -E -dM -o "${WORK}/macros-${index}.h" "${header}" PARENT_SCOPE)
+    endif()
+    list(APPEND run -imacros "${WORK}/macros-${index}.h")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY entered "${unit}")
+  set(unit-${units}_label "${unit}" PARENT_SCOPE)
+  set(unit-${units}_directory "${directory}" PARENT_SCOPE)
+  set(unit-${units}_arguments ${run} "${source}" PARENT_SCOPE)
+  math(EXPR units "${units} + 1")
+  set(units ${units} PARENT_SCOPE)
+endfunction()
+
+# Runs the named jobs, as many at once as the machine has processors
+# (execute_process starts its commands together), each with its error stream
+# (the tree of -H) in a file of its own, <name>.txt.
+function(run_jobs)
+  cmake_host_system_information(RESULT processors QUERY NUMBER_OF_LOGICAL_CORES)
+  set(jobs ${ARGN})
+  set(failed)
+  while(jobs)
+    list(SUBLIST jobs 0 ${processors} batch)
+    list(REMOVE_ITEM jobs ${batch})
+    set(commands)
+    foreach(job IN LISTS batch)
+      list(APPEND commands COMMAND sh -c "cd \"$1\" && shift && exec \"$@\" 2>\"$0\""
+           "${WORK}/${job}.txt" "${${job}_directory}" ${${job}_arguments})
+    endforeach()
+    execute_process(${commands} RESULTS_VARIABLE results)
+    foreach(job result IN ZIP_LISTS batch results)
+      if(NOT result EQUAL 0)
+        file(READ "${WORK}/${job}.txt" output)
+        list(APPEND failed "${${job}_label} does not preprocess:\n${output}")
+      endif()
+    endforeach()
+  endwhile()
+  if(failed)
+    list(JOIN failed "\n" text)
+    message(FATAL_ERROR "${text}")
+  endif()
+endfunction()
+
+# Preprocesses the units from `first` on, after the macros of any precompiled
+# header they use that has none written yet.
+function(preprocess first)
+  set(jobs)
+  list(LENGTH headers count)
+  foreach(index RANGE ${count})
+    if(index LESS count AND NOT EXISTS "${WORK}/macros-${index}.h")
+      list(APPEND jobs macros-${index})
+    endif()
+  endforeach()
+  if(jobs)
+    run_jobs(${jobs})
+  endif()
+  set(jobs)
+  while(first LESS units)
+    list(APPEND jobs unit-${first})
+    math(EXPR first "${first} + 1")
+  endwhile()
+  if(jobs)
+    run_jobs(${jobs})
+  endif()
+endfunction()
+
+# Judges every edge of the trees of the units from `first` on: a line of -H
+# is a file, its dots its depth; it was entered by the last file one dot less
+# deep (the unit itself at depth 0). An edge from a file that is not ours (a
+# generated header, a system header) counts as one from the nearest file of
+# ours above it, which reads what it reads; below a widget header nothing
+# counts, as it is the fault. The files of ours entered are kept in `entered`.
+function(read_trees first)
+  while(first LESS units)
+    set(directory "${unit-${first}_directory}")
+    # Each depth's file of ours that answers for what is entered below it.
+    set(owners "${unit-${first}_label}")
+    file(STRINGS "${WORK}/unit-${first}.txt" lines REGEX "^\\.+ ")
+    foreach(line IN LISTS lines)
+      string(FIND "${line}" " " depth)
+      math(EXPR start "${depth} + 1")
+      string(SUBSTRING "${line}" ${start} -1 path)
+      get_property(kind GLOBAL PROPERTY "kind ${directory} ${path}")
+      if(NOT kind)
+        kind_of("${path}" "${directory}" kind)
+      endif()
+      math(EXPR parent "${depth} - 1")
+      list(GET owners ${parent} from)
+      list(SUBLIST owners 0 ${depth} owners)
+      if(kind MATCHES "^ours (.*)")
+        set_property(GLOBAL APPEND PROPERTY entered "${CMAKE_MATCH_1}")
+        list(APPEND owners "${CMAKE_MATCH_1}")
+      elseif(kind MATCHES "^widget ")
+        list(APPEND owners "-")
+      else()
+        list(APPEND owners "${from}")
+      endif()
+      if(NOT from STREQUAL "-")
+        get_property(seen GLOBAL PROPERTY "edge ${from} ${kind}" SET)
+        if(NOT seen)
+          set_property(GLOBAL PROPERTY "edge ${from} ${kind}" TRUE)
+          judge("${from}" "${kind}" fault)
+          if(fault)
+            set_property(GLOBAL APPEND PROPERTY faults "${fault}")
+          endif()
+        endif()
+      endif()
+    endforeach()
+    math(EXPR first "${first} + 1")
+  endwhile()
+endfunction()
+
+# The sources of SRC that COMMANDS compiles. Each entry is an object without
+# nested braces; parsing them one by one is far quicker than asking the whole
+# file for each.
+file(READ "${COMMANDS}" json)
+string(REGEX MATCHALL "{[^{}]*}" entries "${json}")
+foreach(entry IN LISTS entries)
+  string(JSON source GET "${entry}" file)
+  string(JSON directory GET "${entry}" directory)
+  kind_of("${source}" "${directory}" kind)
+  if(NOT kind MATCHES "^ours (.*)")
+    continue()
+  endif()
+  set(unit "${CMAKE_MATCH_1}")
+  layer_is_widget_free("${unit}" widget_free)
+  if(UNITS STREQUAL "widget-free" AND NOT widget_free)
+    continue()
+  endif()
+  string(JSON command GET "${entry}" command)
+  add_unit("${unit}" "${directory}" "${command}" "${source}")
+  # The command of a source of each library reads the files no source enters.
+  if(NOT DEFINED library_${widget_free})
+    set(library_${widget_free} "${directory}" "${command}")
+  endif()
 endforeach()
+preprocess(0)
+read_trees(0)
+
+set(sources ${units})
+get_property(entered GLOBAL PROPERTY entered)
+file(GLOB_RECURSE files RELATIVE "${src_root}" "${src_root}/*")
+foreach(file IN LISTS files)
+  layer_is_widget_free("${file}" widget_free)
+  if(file IN_LIST entered OR NOT DEFINED library_${widget_free} OR NOT file MATCHES "\\.(h|hpp|hxx|hh|cpp|cc|cxx)$")
+    continue()
+  endif()
+  list(GET library_${widget_free} 0 directory)
+  list(GET library_${widget_free} 1 command)
+  add_unit("${file}" "${directory}" "${command}" "${src_root}/${file}")
+endforeach()
+preprocess(${sources})
+read_trees(${sources})
+
+get_property(faults GLOBAL PROPERTY faults)
 if(faults)
+  list(SORT faults)
   # A blank in front keeps each fault on one line of the message.
   list(JOIN faults "\n " text)
-  message(FATAL_ERROR "includes against the direction of the folders:\n ${text}")
+  message(FATAL_ERROR "includes against the layers of src/ (src/layers.cmake):\n ${text}")
+endif()
+if(STAMP)
+  file(TOUCH "${STAMP}")
 endif()

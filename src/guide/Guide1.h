@@ -14,11 +14,12 @@
 //   Guide1Substitution.cpp   steps 4 to 7: the choice of equation, the moved
 //                            term, the right-hand side and the second unknown
 //   Guide1HandBack.cpp       "Exit Guide" / "Done"
-// The rules that need no widget are in EliminationRules.h, GuideNumbers.h
-// and EntryRules.h; the steps both guides share in SharedSteps.h.
-#include "guide/EliminationRules.h"
-#include "guide/WorkingValues.h"
+// The rules that need no widget are in rules/EliminationRules.h,
+// rules/GuideNumbers.h and rules/EntryRules.h; the steps both guides share in
+// SharedSteps.h.
 #include "platform/Window.h"
+#include "rules/EliminationRules.h"
+#include "rules/WorkingValues.h"
 
 class Guide1 : public platform::WindowOf<Guide1> {
     Q_OBJECT

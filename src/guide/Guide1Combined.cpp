@@ -4,10 +4,10 @@
 // found first.
 #include "guide/Guide1.h"
 
-#include "guide/EntryRules.h"
 #include "guide/GuideFields.h"
-#include "guide/StepRules.h"
 #include "presentation/TextColours.h"
+#include "rules/EntryRules.h"
+#include "rules/StepRules.h"
 
 using namespace elimination;
 using platform::TextField;

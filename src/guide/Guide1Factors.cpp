@@ -4,10 +4,10 @@
 // eliminates an unknown.
 #include "guide/Guide1.h"
 
-#include "guide/EntryRules.h"
 #include "guide/HandBack.h"
-#include "platform/seams.h"
+#include "platform/desktopseams.h"
 #include "presentation/TextColours.h"
+#include "rules/EntryRules.h"
 #include "rules/KeyedInPair.h"
 #include "state/Module1.h"
 

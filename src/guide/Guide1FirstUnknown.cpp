@@ -3,10 +3,10 @@
 // value to four decimals is answered by a second row that asks for two.
 #include "guide/Guide1.h"
 
-#include "guide/EntryRules.h"
 #include "guide/GuideFields.h"
 #include "guide/SharedSteps.h"
 #include "presentation/TextColours.h"
+#include "rules/EntryRules.h"
 
 using platform::TextField;
 

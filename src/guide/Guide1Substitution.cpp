@@ -7,8 +7,8 @@
 #include "guide/GuideFields.h"
 #include "guide/HandBack.h"
 #include "guide/SharedSteps.h"
-#include "guide/SubstitutionRules.h"
 #include "presentation/TextColours.h"
+#include "rules/SubstitutionRules.h"
 
 using guide::Number;
 

@@ -13,10 +13,10 @@
 //   Guide2Substitution.cpp   the moved term, the right-hand side and the
 //                            second unknown (the steps both guides share)
 //   Guide2HandBack.cpp       "Exit Guide" / "Done"
-// The rules that need no widget are in SubstitutionRules.h, GuideNumbers.h,
-// StepRules.h and EntryRules.h.
-#include "guide/WorkingValues.h"
+// The rules that need no widget are in rules/SubstitutionRules.h,
+// rules/GuideNumbers.h, rules/StepRules.h and rules/EntryRules.h.
 #include "platform/Window.h"
+#include "rules/WorkingValues.h"
 
 class Guide2 : public platform::WindowOf<Guide2> {
     Q_OBJECT

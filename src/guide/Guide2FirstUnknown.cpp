@@ -4,10 +4,10 @@
 // decimals is first given to four, then again to two in a second row.
 #include "guide/Guide2.h"
 
-#include "guide/EntryRules.h"
 #include "guide/GuideFields.h"
 #include "guide/SharedSteps.h"
 #include "presentation/TextColours.h"
+#include "rules/EntryRules.h"
 
 using platform::TextField;
 

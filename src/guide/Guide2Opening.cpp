@@ -4,7 +4,7 @@
 // first unknown is right. Opening it counts the sum as guided.
 #include "guide/Guide2.h"
 
-#include "guide/SubstitutionRules.h"
+#include "rules/SubstitutionRules.h"
 #include "state/Module1.h"
 
 void Guide2::Event_Open() {

@@ -1,8 +1,8 @@
 #include "guide/GuideFields.h"
 
-#include "guide/EntryRules.h"
 #include "platform/Window.h"
 #include "presentation/TextColours.h"
+#include "rules/EntryRules.h"
 
 namespace guide {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The number entry fields of both guides as the pupil types into them: the
-// key filter and the clean-up of EntryRules.h bound to a text field.
+// key filter and the clean-up of rules/EntryRules.h bound to a text field.
 namespace platform {
 class Window;
 class TextField;

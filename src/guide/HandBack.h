@@ -7,7 +7,7 @@
 // guide. A guide therefore works on its own copy of its sum (Sum) and acts
 // on the practice window only while that sum is the current one and waits
 // for its answers.
-#include "guide/GuideNumbers.h"
+#include "rules/GuideNumbers.h"
 
 namespace platform {
 class Window;

@@ -4,8 +4,8 @@
 // PushButton6), the right-hand side or the final answer (StaticText11,
 // EditField4, PushButton7, StaticText12) and the second unknown
 // (StaticText14, EditField5, PushButton8, StaticText13). The last accepted
-// answer captions PushButton1 "Done". The verdicts are those of StepRules.h.
-#include "guide/StepRules.h"
+// answer captions PushButton1 "Done". The verdicts are those of rules/StepRules.h.
+#include "rules/StepRules.h"
 
 namespace platform {
 class Window;

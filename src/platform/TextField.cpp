@@ -2,6 +2,7 @@
 
 #include "platform/Window.h"
 #include "platform/contrast.h"
+#include "platform/keyevents.h"
 #include "platform/keys.h"
 
 #include <QInputMethodEvent>

@@ -1,5 +1,6 @@
 #include "platform/Window.h"
 
+#include "platform/keyevents.h"
 #include "platform/keys.h"
 #include "platform/menus.h"
 

@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-class QKeyEvent;
-
 namespace platform {
 
 namespace Key {
@@ -17,26 +15,12 @@ constexpr char16_t Home = 1, End = 4, Backspace = 8, Tab = 9, PageUp = 11, PageD
                    Return = 13, Escape = 27, Left = 28, Right = 29, Up = 30, Down = 31, Delete = 127;
 }
 
-// The key of a key press, or an empty text for a press that is no key (a
-// modifier alone, a function key, a dead key).
-QString keyOf(const QKeyEvent& event);
-
-// The keys of a key press, in order: its key, or each character when the
-// press brings several (as a commit offers them); none for a press that is no
-// key.
-QStringList keysOfPress(const QKeyEvent& event);
-
 // The characters of a text that type something, one key each, in order: what
 // an input method's commit types. They are the printable characters and the
 // format characters that belong inside words (the zero-width non-joiner a
 // Persian keyboard types, the zero-width joiner). A character outside
 // Unicode's first plane is one key of two UTF-16 units.
 QStringList keysOf(const QString& text);
-
-// Whether a key press comes from the keypad: Qt's keypad flag, or the
-// keypad's decimal key itself, which some layouts make send a plain "." or
-// "," that Qt does not flag.
-bool isKeypadPress(const QKeyEvent& event);
 
 // The key a number field takes for a key the keyboard produced: the keypad's
 // decimal key (`fromKeypad`, whatever separator the layout sends for it)

@@ -1,12 +1,8 @@
 #include "platform/seams.h"
 
-#include <QApplication>
-#include <QDesktopServices>
 #include <QElapsedTimer>
-#include <QFontDatabase>
 #include <QLocale>
 #include <QRandomGenerator>
-#include <QUrl>
 #include <deque>
 
 namespace platform {
@@ -18,10 +14,6 @@ struct Seams {
     std::function<double()> random;
     std::function<qint64()> ticks;
     std::function<QDate()> today;
-    std::function<QStringList()> fonts;
-    std::function<void(const QString&)> opener;
-    int beeps = 0;
-    QString lastAddress;
 };
 
 Seams& seams() {
@@ -66,32 +58,5 @@ QDate Today() { return seams().today ? seams().today() : QDate::currentDate(); }
 QString ShortDate(const QDate& date) { return QLocale::system().toString(date, QLocale::ShortFormat); }
 
 void setToday(std::function<QDate()> source) { seams().today = std::move(source); }
-
-void Beep() {
-    ++seams().beeps;
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();
-}
-
-int beepCount() { return seams().beeps; }
-
-QStringList InstalledFonts() {
-    if (seams().fonts) return seams().fonts();
-    return QFontDatabase::families();
-}
-
-void setInstalledFonts(std::function<QStringList()> source) { seams().fonts = std::move(source); }
-
-void OpenWebAddress(const QString& address) {
-    seams().lastAddress = address;
-    if (seams().opener) {
-        seams().opener(address);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl(address));
-}
-
-void setWebOpener(std::function<void(const QString&)> opener) { seams().opener = std::move(opener); }
-
-QString lastWebAddress() { return seams().lastAddress; }
 
 }  // namespace platform

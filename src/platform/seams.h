@@ -1,10 +1,10 @@
 #pragma once
-// The program's contact with the world outside it: random numbers, the tick
-// counter, today's date, the beep, the list of installed fonts and the
-// browser. Each goes through here so that a test can script it.
+// The program's contact with the world outside it that needs no desktop:
+// random numbers, the tick counter and today's date. Each goes through here
+// so that a test can script it. The beep, the installed fonts and the
+// browser are the desktop's (platform/desktopseams.h).
 #include <QDate>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -27,18 +27,5 @@ void setTicks(std::function<qint64()> source);  // nullptr: the real counter
 QDate Today();
 QString ShortDate(const QDate& date);
 void setToday(std::function<QDate()> source);  // nullptr: the real date
-
-// The system's alert sound. Every beep is counted so tests can see it.
-void Beep();
-int beepCount();
-
-// The names of the installed fonts, in the system's order.
-QStringList InstalledFonts();
-void setInstalledFonts(std::function<QStringList()> source);  // nullptr: the real list
-
-// Opens an address in the browser; nothing is reported when that fails.
-void OpenWebAddress(const QString& address);
-void setWebOpener(std::function<void(const QString&)> opener);  // nullptr: the desktop's
-QString lastWebAddress();
 
 }  // namespace platform

@@ -3,8 +3,8 @@
 // and sets it as the current sum. The rules themselves are in KeyedInPair.h.
 #include "practice/Window1.h"
 
+#include "platform/desktopseams.h"
 #include "platform/keys.h"
-#include "platform/seams.h"
 #include "presentation/TextColours.h"
 #include "rules/KeyedInPair.h"
 #include "state/Module1.h"

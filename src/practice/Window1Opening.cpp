@@ -2,6 +2,7 @@
 // sums and the hover hints that go with them.
 #include "practice/Window1.h"
 
+#include "platform/desktopseams.h"
 #include "platform/numbers.h"
 #include "platform/seams.h"
 #include "platform/text.h"

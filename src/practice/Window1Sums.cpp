@@ -2,6 +2,7 @@
 // clock of the current sum.
 #include "practice/Window1.h"
 
+#include "platform/desktopseams.h"
 #include "platform/keys.h"
 #include "platform/numbers.h"
 #include "platform/seams.h"

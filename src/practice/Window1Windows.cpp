@@ -2,7 +2,7 @@
 
 #include "guide/Guides.h"
 #include "help/HelpPages.h"
-#include "platform/seams.h"
+#include "platform/desktopseams.h"
 #include "shell/InfoBox.h"
 #include "shell/QuitDialogs.h"
 #include "state/Module1.h"

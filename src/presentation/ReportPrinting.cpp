@@ -1,6 +1,6 @@
 #include "presentation/ReportPrinting.h"
 
-#include "platform/seams.h"
+#include "platform/desktopseams.h"
 #include "state/Module1.h"
 
 namespace report {

@@ -1,6 +1,6 @@
 #include "shell/AboutBox.h"
 
-#include "platform/seams.h"
+#include "platform/desktopseams.h"
 #include "presentation/Manual.h"
 #include "presentation/Pictures.h"
 

@@ -2,7 +2,7 @@
 // Player 2's name, the "OK" that accepts both players and "Start".
 #include "twoplayer/Window2.h"
 
-#include "platform/seams.h"
+#include "platform/desktopseams.h"
 #include "platform/text.h"
 #include "state/Module1.h"
 #include "twoplayer/Window2Panels.h"

@@ -2,7 +2,7 @@
 // its answer to every request to close it.
 #include "twoplayer/Window2.h"
 
-#include "platform/seams.h"
+#include "platform/desktopseams.h"
 #include "practice/Practice.h"
 #include "shell/QuitDialogs.h"
 #include "state/Module1.h"

@@ -2,8 +2,8 @@
 // to the one limit of sums that both players share.
 #include "twoplayer/Window2.h"
 
+#include "platform/desktopseams.h"
 #include "platform/numbers.h"
-#include "platform/seams.h"
 #include "presentation/TextColours.h"
 #include "rules/AnswerRules.h"
 #include "state/Module1.h"

@@ -7,7 +7,7 @@
 // No value that merely rounds to a final answer is one, on any road to it.
 #include "guide/Guide1.h"
 #include "guide/Guide2.h"
-#include "guide/StepRules.h"
+#include "rules/StepRules.h"
 #include "state/Module1.h"
 #include "support/testing.h"
 #include "guide/guidepupil.h"

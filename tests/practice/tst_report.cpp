@@ -5,9 +5,9 @@
 // Widths are measured by a simple rule so that every position can be worked
 // out by hand: in "Times" a character is 0.55 of the size wide, in any other
 // font 0.8 of it.
+#include "platform/desktopseams.h"
 #include "platform/numbers.h"
 #include "platform/printrecorder.h"
-#include "platform/seams.h"
 #include "practice/Window1.h"
 #include "presentation/TextColours.h"
 #include "state/Module1.h"

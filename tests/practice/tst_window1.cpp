@@ -1,6 +1,7 @@
 // The practice window driven as a pupil drives it: opening, pupil data and
 // type of sums, setting up sums, the answer fields, marking and scoring,
 // awards and bombs, the clock and the limit of sums.
+#include "platform/desktopseams.h"
 #include "platform/keys.h"
 #include "platform/numbers.h"
 #include "platform/seams.h"

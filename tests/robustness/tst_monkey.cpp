@@ -24,7 +24,7 @@
 #include "guide/Guide1.h"
 #include "guide/Guide2.h"
 #include "guide/HandBack.h"
-#include "guide/StepRules.h"
+#include "rules/StepRules.h"
 #include "platform/Window.h"
 #include "platform/menus.h"
 #include "platform/numbers.h"

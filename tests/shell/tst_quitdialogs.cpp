@@ -3,7 +3,7 @@
 // opens QuitDialogBox (QuitDialogBox2 once a report is printed). "Quit" ends
 // the program with every window closed; "Don't Quit" and Escape do not.
 #include "platform/Window.h"
-#include "platform/seams.h"
+#include "platform/desktopseams.h"
 #include "practice/Window1.h"
 #include "shell/InfoBox.h"
 #include "shell/QuitDialogs.h"

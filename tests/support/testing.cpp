@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "platform/Window.h"
+#include "platform/desktopseams.h"
 #include "platform/fonts.h"
 #include "platform/numbers.h"
 #include "platform/printing.h"

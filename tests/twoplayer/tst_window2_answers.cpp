@@ -4,7 +4,7 @@
 // field holds the keyboard focus.
 #include "platform/keys.h"
 #include "platform/Window.h"
-#include "platform/seams.h"
+#include "platform/desktopseams.h"
 #include "state/Module1.h"
 #include "support/testing.h"
 #include "support/twoplayer.h"

@@ -2,7 +2,7 @@
 // 2's name with what "OK" then makes of it (a refusal, or the acceptance
 // that locks both players in), and "Start".
 #include "platform/Window.h"
-#include "platform/seams.h"
+#include "platform/desktopseams.h"
 #include "presentation/TextColours.h"
 #include "state/Module1.h"
 #include "support/testing.h"

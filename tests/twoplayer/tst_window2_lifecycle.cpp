@@ -3,7 +3,7 @@
 // left by "Back To 1 Player" for a fresh window, and never closed while no
 // quit dialog has confirmed quitting.
 #include "platform/Window.h"
-#include "platform/seams.h"
+#include "platform/desktopseams.h"
 #include "practice/Window1.h"
 #include "shell/QuitDialogs.h"
 #include "state/Module1.h"

@@ -3,6 +3,7 @@
 // and scoreboard colour, the feedback messages, and the hand-over of the
 // keyboard to the other player.
 #include "platform/Window.h"
+#include "platform/desktopseams.h"
 #include "platform/seams.h"
 #include "presentation/TextColours.h"
 #include "state/Module1.h"

@@ -1,7 +1,7 @@
 // The two-player report on paper: a game of Challenging sums played through
 // the window, printed to a PDF file and read back with poppler's tools.
+#include "platform/desktopseams.h"
 #include "platform/printing.h"
-#include "platform/seams.h"
 #include "state/Module1.h"
 #include "support/printedpages.h"
 #include "support/testing.h"

@@ -2,8 +2,8 @@
 // own count against the one shared sum counter, and the limit of 200 sums
 // for the two players together.
 #include "platform/Window.h"
+#include "platform/desktopseams.h"
 #include "platform/numbers.h"
-#include "platform/seams.h"
 #include "presentation/TextColours.h"
 #include "rules/AnswerRules.h"
 #include "state/Module1.h"

@@ -1,1 +1,2 @@
-// The window runtime: controls and events.
+// The window runtime: controls and events, on Qt's widgets.
+#include <QtWidgets/QWidget>

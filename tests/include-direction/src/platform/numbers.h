@@ -1,1 +1,2 @@
 // Numbers and texts, no widget.
+#include <QString>

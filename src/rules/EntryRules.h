@@ -1,7 +1,7 @@
 #pragma once
 // The number entry fields of both guides, without widgets: what a field lets
 // in, how it tidies its text, and how an entry is read for comparison.
-// GuideFields.h binds these rules to the fields of a guide window.
+// guide/GuideFields.h binds these rules to the fields of a guide window.
 //
 // An entry is judged by its exact value: it is right when it is exactly the
 // decimal of the text the guide expects, so there is no tolerance, and no

@@ -3,7 +3,7 @@
 // guided solution is worked: the unknown found first, the substitution into
 // the other equation, and the texts the later steps compare entries with.
 // Each guide window holds one, empty when the window is made.
-#include "guide/GuideNumbers.h"
+#include "rules/GuideNumbers.h"
 
 namespace guide {
 

@@ -4,9 +4,9 @@
 // right-hand-side and last rows (in both guides' variants), their notes, and
 // a final answer right as the guide's working gives it or as exact
 // arithmetic does.
-#include "guide/GuideNumbers.h"
-#include "guide/StepRules.h"
 #include "platform/numbers.h"
+#include "rules/GuideNumbers.h"
+#include "rules/StepRules.h"
 #include "state/Module1.h"
 
 #include <QTest>

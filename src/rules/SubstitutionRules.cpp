@@ -1,6 +1,6 @@
-#include "guide/SubstitutionRules.h"
+#include "rules/SubstitutionRules.h"
 
-#include "guide/EntryRules.h"
+#include "rules/EntryRules.h"
 
 namespace guide {
 

@@ -1,6 +1,6 @@
-#include "guide/GuideNumbers.h"
+#include "rules/GuideNumbers.h"
 
-#include "guide/EntryRules.h"
+#include "rules/EntryRules.h"
 #include "state/Module1.h"
 
 namespace guide {

@@ -1,4 +1,4 @@
-#include "guide/EntryRules.h"
+#include "rules/EntryRules.h"
 
 #include "platform/keys.h"
 #include "rules/KeyedInPair.h"

@@ -1,6 +1,6 @@
-#include "guide/StepRules.h"
+#include "rules/StepRules.h"
 
-#include "guide/EntryRules.h"
+#include "rules/EntryRules.h"
 
 namespace guide {
 

@@ -2,10 +2,10 @@
 // text, how an entry is read (no digit is no answer), the texts of the
 // multiplied and combined equations, and the first unknown cut to four and
 // two decimals from exact values.
-#include "guide/EliminationRules.h"
-#include "guide/EntryRules.h"
-#include "guide/GuideNumbers.h"
 #include "platform/numbers.h"
+#include "rules/EliminationRules.h"
+#include "rules/EntryRules.h"
+#include "rules/GuideNumbers.h"
 #include "state/Module1.h"
 
 #include <QTest>

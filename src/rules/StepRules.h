@@ -2,8 +2,8 @@
 // The judging of the last steps that both guides share, without widgets:
 // the term moved to the right-hand side, the right-hand side (or the final
 // answer when the unknown's coefficient is 1), and the second unknown.
-// SharedSteps.h carries out these verdicts on a guide window.
-#include "guide/WorkingValues.h"
+// guide/SharedSteps.h carries out these verdicts on a guide window.
+#include "rules/WorkingValues.h"
 
 namespace guide {
 

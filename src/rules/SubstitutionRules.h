@@ -3,9 +3,9 @@
 // texts both guides write, the rows of the substituted equation, and
 // everything the substitution guide works out as it opens (the equation that
 // lacks an unknown gives the first unknown, which goes into the other one).
-// Guide2Opening.cpp writes the opening into the window; Guide1 lays out its
-// own substitution with the same rows.
-#include "guide/StepRules.h"
+// guide/Guide2Opening.cpp writes the opening into the window; Guide1 lays out
+// its own substitution with the same rows.
+#include "rules/StepRules.h"
 
 namespace guide {
 

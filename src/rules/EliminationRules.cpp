@@ -1,6 +1,6 @@
-#include "guide/EliminationRules.h"
+#include "rules/EliminationRules.h"
 
-#include "guide/EntryRules.h"
+#include "rules/EntryRules.h"
 
 namespace elimination {
 

@@ -2,9 +2,9 @@
 // The arithmetic of the elimination guide's first two steps, without
 // widgets: the factors, the multiplied equations and their rows, the choice
 // between adding and subtracting, the combined equation and the judging of
-// the pupil's combined equation. Guide1Factors.cpp and Guide1Combined.cpp
-// bind these rules to the window.
-#include "guide/GuideNumbers.h"
+// the pupil's combined equation. guide/Guide1Factors.cpp and
+// guide/Guide1Combined.cpp bind these rules to the window.
+#include "rules/GuideNumbers.h"
 
 namespace elimination {
 

@@ -1,0 +1,3 @@
+// A header outside src/, as a generated one would be, that reaches for a
+// widget.
+#include <QtWidgets/QPushButton>

@@ -1,0 +1,1 @@
+#include /* note */ "practice/Window1.h"

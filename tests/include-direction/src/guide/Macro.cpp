@@ -1,0 +1,2 @@
+#define PRACTICE "practice/Window1.h"
+#include PRACTICE

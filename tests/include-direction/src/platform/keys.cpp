@@ -1,0 +1,2 @@
+// A widget-free file of the platform that reads Qt's key events.
+#include <QtGui/QKeyEvent>

@@ -1,0 +1,2 @@
+// What several windows show, in Qt's colours.
+#include <QtGui/QColor>

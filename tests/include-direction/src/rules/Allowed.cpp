@@ -1,0 +1,7 @@
+// Includes a widget-free file may make, in every form: none is a fault.
+#include "Sum.h"
+#include <rules/Sum.h>
+#  include "../state/Values.h"
+#include /* note */ "platform/numbers.h"
+#include <QString>
+#include <QtCore/QDate>

@@ -1,0 +1,2 @@
+#define PICTURES <QtSvg/QSvgRenderer>
+#include PICTURES

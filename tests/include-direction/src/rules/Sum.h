@@ -1,0 +1,2 @@
+// A rule of the folder itself, on numbers.
+#include "platform/numbers.h"

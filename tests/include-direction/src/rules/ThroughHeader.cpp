@@ -1,0 +1,2 @@
+// Right in itself: the fault is the header's.
+#include "rules/ThroughHeader.h"
