@@ -93,8 +93,20 @@ void Window2ReportPdfTest::aGamePrinted() {
     // Each player's own sums, numbered from 1.
     QVERIFY(rowsInOrder(adas, 25));
     QVERIFY(rowsInOrder(bos, 8));
-    for (int k = 1; k <= 25; ++k) QVERIFY2(adas.contains(Module1::Eq1[w.sumNumber(1, k)]), qPrintable(QString::number(k)));
-    for (int k = 1; k <= 8; ++k) QVERIFY2(bos.contains(Module1::Eq2[w.sumNumber(2, k)]), qPrintable(QString::number(k)));
+    // pdftotext reads the narrow blanks of a short equation ("x + y = 9") as
+    // no blanks at all, so the equations are looked for without their blanks
+    // (tst_window2_report checks the very texts drawn).
+    const auto unspaced = [](QString text) { return text.remove(u' '); };
+    for (int k = 1; k <= 25; ++k) {
+        const QString equation = Module1::Eq1[w.sumNumber(1, k)];
+        QVERIFY2(unspaced(adas).contains(unspaced(equation)),
+                 qPrintable(QStringLiteral("Ada's sum %1: %2 not printed").arg(k).arg(equation)));
+    }
+    for (int k = 1; k <= 8; ++k) {
+        const QString equation = Module1::Eq2[w.sumNumber(2, k)];
+        QVERIFY2(unspaced(bos).contains(unspaced(equation)),
+                 qPrintable(QStringLiteral("Bo's sum %1: %2 not printed").arg(k).arg(equation)));
+    }
     QCOMPARE(text.count(QStringLiteral("Answer:")), 33);
     // The marks of 30 + 10 right and 20 + 6 wrong answers, and each end
     // block's legend.
