@@ -57,6 +57,17 @@ public:
 class ControlsTest : public QObject {
     Q_OBJECT
 
+    // The controls that paint in the application's palette itself, usable
+    // and locked.
+    static void paintedInTheApplicationsPalette() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("push button") << "Press" << true;
+        QTest::newRow("locked push button") << "Press" << false;
+        QTest::newRow("popup menu") << "Popup" << true;
+        QTest::newRow("locked popup menu") << "Popup" << false;
+    }
+
 private slots:
     void init() {
         testing::freshStart();
@@ -163,14 +174,7 @@ private slots:
     // (so that all of them share the style's kept pictures); a locked one
     // must still paint its label in the locked colour, or the pupil takes it
     // for one that works.
-    void labelIsPaintedInItsStatesColour_data() {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<bool>("enabled");
-        QTest::newRow("push button") << "Press" << true;
-        QTest::newRow("locked push button") << "Press" << false;
-        QTest::newRow("popup menu") << "Popup" << true;
-        QTest::newRow("locked popup menu") << "Popup" << false;
-    }
+    void labelIsPaintedInItsStatesColour_data() { paintedInTheApplicationsPalette(); }
 
     void labelIsPaintedInItsStatesColour() {
         QFETCH(QString, control);
@@ -191,13 +195,7 @@ private slots:
     // Qt's pixmap cache, under the program's palette. A window opened again
     // must find them there; otherwise every opening leaves pictures behind
     // and, once Qt drops them, their keys for good.
-    void reopenedWindowPaintsFromKeptPictures_data() {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<bool>("enabled");
-        QTest::newRow("push button") << "Press" << true;
-        QTest::newRow("locked push button") << "Press" << false;
-        QTest::newRow("popup menu") << "Popup" << true;
-    }
+    void reopenedWindowPaintsFromKeptPictures_data() { paintedInTheApplicationsPalette(); }
 
     void reopenedWindowPaintsFromKeptPictures() {
         QFETCH(QString, control);
