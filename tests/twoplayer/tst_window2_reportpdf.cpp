@@ -97,14 +97,16 @@ void Window2ReportPdfTest::aGamePrinted() {
     // no blanks at all, so the equations are looked for without their blanks
     // (tst_window2_report checks the very texts drawn).
     const auto unspaced = [](QString text) { return text.remove(u' '); };
+    const QString adasRows = unspaced(adas);
+    const QString bosRows = unspaced(bos);
     for (int k = 1; k <= 25; ++k) {
         const QString equation = Module1::Eq1[w.sumNumber(1, k)];
-        QVERIFY2(unspaced(adas).contains(unspaced(equation)),
+        QVERIFY2(adasRows.contains(unspaced(equation)),
                  qPrintable(QStringLiteral("Ada's sum %1: %2 not printed").arg(k).arg(equation)));
     }
     for (int k = 1; k <= 8; ++k) {
         const QString equation = Module1::Eq2[w.sumNumber(2, k)];
-        QVERIFY2(unspaced(bos).contains(unspaced(equation)),
+        QVERIFY2(bosRows.contains(unspaced(equation)),
                  qPrintable(QStringLiteral("Bo's sum %1: %2 not printed").arg(k).arg(equation)));
     }
     QCOMPARE(text.count(QStringLiteral("Answer:")), 33);
