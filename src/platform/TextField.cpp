@@ -128,12 +128,14 @@ void TextField::handleKeyPress(QKeyEvent* event) {
     for (const QString& key : keysOfPress(*event)) typeKey(key, modifiers);
 }
 
-// One key, pressed or committed by an input method, on its way in.
-void TextField::typeKey(QString key, Qt::KeyboardModifiers modifiers) {
-    if (key.isEmpty()) return;
+// One key, pressed or committed by an input method, on its way in; false
+// when KeyDown refuses it, which drops it completely.
+bool TextField::typeKey(QString key, Qt::KeyboardModifiers modifiers) {
+    if (key.isEmpty()) return false;
     if (takesNumbers_) key = numberFieldKey(key, modifiers.testFlag(Qt::KeypadModifier));
-    if (KeyDown && KeyDown(key)) return;  // refused: dropped completely
+    if (KeyDown && KeyDown(key)) return false;
     applyKey(key, modifiers);
+    return true;
 }
 
 void TextField::applyKey(const QString& key, Qt::KeyboardModifiers modifiers) {
@@ -257,20 +259,53 @@ void TextField::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void TextField::typeCommit(const QInputMethodEvent& event) {
+    const State before = state();
     QStringList keys = keysOf(event.commitString());
+    // A character that types nothing, which a number field counts as refused.
+    const bool dropsCharacters = keys.join(QString()) != event.commitString();
     if (event.replacementLength() > 0) {
-        const QString before = Text();
-        const int start = SelStart();
-        const int length = SelLength();
-        const int from = std::clamp(cursorPosition() + event.replacementStart(), 0, int(before.size()));
-        setSelection(from, std::min(event.replacementLength(), int(before.size()) - from));
-        typeKey(keys.isEmpty() ? keyText(Key::Backspace) : keys.takeFirst(), Qt::NoModifier);
-        if (Text() == before) {
-            SetSelStart(start);
-            SetSelLength(length);
+        const int from = std::clamp(cursorPosition() + event.replacementStart(), 0, int(before.text.size()));
+        setSelection(from, std::min(event.replacementLength(), int(before.text.size()) - from));
+        if (keys.isEmpty()) keys << keyText(Key::Backspace);
+    }
+    if (takesNumbers_) {
+        if (dropsCharacters || !typeWhole(keys)) {
+            if (Text() != before.text) replaceText(before.text, before.caret);
+            restoreSelection(before);
         }
+        return;
+    }
+    if (event.replacementLength() > 0) {
+        // Refused, the first key leaves the pupil's own caret or selection
+        // for the rest, not the replaced characters.
+        typeKey(keys.takeFirst(), Qt::NoModifier);
+        if (Text() == before.text) restoreSelection(before);
     }
     for (const QString& key : keys) typeKey(key, Qt::NoModifier);
+}
+
+// Types the keys one by one until one is refused, by KeyDown or by what the
+// field does with it (its limit, a text change that takes it back): a key
+// that leaves text, selection and caret as they were typed nothing.
+bool TextField::typeWhole(const QStringList& keys) {
+    for (const QString& key : keys) {
+        const State was = state();
+        if (!typeKey(key, Qt::NoModifier) || state() == was) return false;
+    }
+    return true;
+}
+
+TextField::State TextField::state() const {
+    if (!hasSelectedText()) return {Text(), cursorPosition(), cursorPosition(), cursorPosition()};
+    return {Text(), selectionStart(), selectionEnd(), cursorPosition()};
+}
+
+// Only on the text it was made in.
+void TextField::restoreSelection(const State& state) {
+    if (state.text != Text()) return;
+    if (state.start == state.end) setCursorPosition(state.caret);
+    else if (state.caret == state.start) setSelection(state.end, state.start - state.end);
+    else setSelection(state.start, state.end - state.start);
 }
 
 // QLineEdit removes the selected text as soon as a pre-edit starts, and
@@ -286,7 +321,7 @@ void TextField::showPreedit(const QInputMethodEvent& event) {
         return;
     }
     if (hasSelectedText()) {
-        heldSelection_ = HeldSelection{Text(), selectionStart(), selectionEnd(), cursorPosition()};
+        heldSelection_ = state();
         setCursorPosition(selectionStart());
     }
     QList<QInputMethodEvent::Attribute> shown;
@@ -304,13 +339,10 @@ void TextField::endPreedit() {
         QLineEdit::inputMethodEvent(&none);
     }
     if (!heldSelection_) return;
-    const HeldSelection held = *heldSelection_;
+    const State held = *heldSelection_;
     heldSelection_.reset();
-    // Only on the text it was made in, and only when nothing has set a
-    // selection of its own since.
-    if (held.text != Text() || hasSelectedText()) return;
-    if (held.caret == held.start) setSelection(held.end, held.start - held.end);
-    else setSelection(held.start, held.end - held.start);
+    // Not when something has set a selection of its own since.
+    if (!hasSelectedText()) restoreSelection(held);
 }
 
 void TextField::enterEvent(QEnterEvent* event) {

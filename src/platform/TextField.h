@@ -2,7 +2,9 @@
 // A text field whose key filter is the only way in: every key goes first to
 // KeyDown, which may refuse it (Tab included), and so does every character an
 // input method commits (a letter composed from a dead key, a word from IBus
-// or Fcitx), one at a time; there is no paste, cut, drag-and-drop, undo or
+// or Fcitx), one at a time. A commit into a number field is taken whole or
+// not at all: a refused mark in its middle would leave another number than
+// the one the pupil typed. There is no paste, cut, drag-and-drop, undo or
 // context menu. The text an input method is composing (its pre-edit) shows
 // underlined at the caret, as QLineEdit shows it, but is no part of the text
 // until it is committed. The length limit applies to typing only; a text set
@@ -71,9 +73,19 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // The text, the selection and which end of it the caret is at.
+    struct State {
+        QString text;
+        int start = 0, end = 0, caret = 0;
+        bool operator==(const State&) const = default;
+    };
+    State state() const;
+    void restoreSelection(const State& state);
+
     void handleKeyPress(QKeyEvent* event);
-    void typeKey(QString key, Qt::KeyboardModifiers modifiers);
+    bool typeKey(QString key, Qt::KeyboardModifiers modifiers);
     void typeCommit(const QInputMethodEvent& event);
+    bool typeWhole(const QStringList& keys);
     void showPreedit(const QInputMethodEvent& event);
     void endPreedit();
     void replaceText(const QString& text, int caret);
@@ -90,11 +102,7 @@ private:
     // A pre-edit text is shown; the pupil's selection, held aside while it
     // shows, on the text it was made in.
     bool composing_ = false;
-    struct HeldSelection {
-        QString text;
-        int start = 0, end = 0, caret = 0;
-    };
-    std::optional<HeldSelection> heldSelection_;
+    std::optional<State> heldSelection_;
 };
 
 }  // namespace platform

@@ -16,10 +16,14 @@ constexpr char16_t Home = 1, End = 4, Backspace = 8, Tab = 9, PageUp = 11, PageD
 }
 
 // The characters of a text that type something, one key each, in order: what
-// an input method's commit types. They are the printable characters and the
-// format characters that belong inside words (the zero-width non-joiner a
-// Persian keyboard types, the zero-width joiner). A character outside
-// Unicode's first plane is one key of two UTF-16 units.
+// a key press or an input method's commit types. They are the printable
+// characters other than the invisible format characters, and of those only
+// the two that belong inside words: the zero-width non-joiner a Persian
+// keyboard types and the zero-width joiner. Every other format character
+// (a bidirectional override or isolate, a direction mark, the zero-width
+// space, the soft hyphen, the word joiner) types nothing, so none can hide in
+// a name or turn the text behind it around. A character outside Unicode's
+// first plane is one key of two UTF-16 units.
 QStringList keysOf(const QString& text);
 
 // The key a number field takes for a key the keyboard produced: the keypad's
@@ -27,9 +31,13 @@ QStringList keysOf(const QString& text);
 // types the system's decimal separator; a decimal digit of any script the
 // ASCII digit of the same value; a character whose compatibility form is
 // "+", "-", "." or "," (the full-width marks of Chinese and Japanese input)
-// that character, and the minus sign U+2212 "-"; the Arabic decimal
-// separator U+066B the point where that is the system's separator. Every
-// other key is itself, so a superscript two stays no digit.
+// that character, and the minus sign U+2212 "-"; the marks a Japanese input
+// method's kana mode types on the period and minus keys, the ideographic
+// full stop (U+3002, half-width U+FF61) "." and the prolonged-sound mark
+// (U+30FC, half-width U+FF70) "-"; the Arabic decimal separator U+066B the
+// point where that is the system's separator. Every other key is itself, so
+// a superscript two stays no digit. The fields' filters then judge the key
+// as it comes out: a "." under a comma is refused, whatever made it.
 QString numberFieldKey(const QString& key, bool fromKeypad);
 
 // A one-character key text for a control code.

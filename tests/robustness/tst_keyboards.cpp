@@ -2,10 +2,11 @@
 // character a key produced (a Turkish "ı", a capital under Caps Lock), the
 // letters an input method commits (a dead key's composed letter, a word) and
 // the text it shows while composing, the keypad's Enter, and in the number
-// fields the keypad's decimal key, the digits of other scripts and the
-// full-width marks. CTest runs this under "C" and again under compiled fr_FR (a comma)
-// and fa_IR (Persian: Qt's separator U+066B, the program's the point); each
-// row runs under the locale it names.
+// fields the keypad's decimal key, the digits of other scripts, the
+// full-width marks and a Japanese kana mode's marks, and a number committed
+// whole or not at all. CTest runs this under "C" and again under compiled
+// fr_FR and de_DE (a comma) and fa_IR (Persian: Qt's separator U+066B, the
+// program's the point); each row runs under the locale it names.
 #include "platform/numbers.h"
 #include "state/Module1.h"
 #include "support/locales.h"
@@ -66,6 +67,18 @@ Step digit(int value, char16_t zero) { return key(Qt::Key_0 + value, QString(QCh
 // A dead key reaching the field: it carries no character.
 Step dead(Qt::Key deadKey) { return key(deadKey, QString()); }
 Step commit(const QString& text) { return {true, 0, Qt::NoModifier, text}; }
+
+// A pre-edit as an input method sends it: underlined, the caret at its end,
+// and any further attributes.
+QInputMethodEvent preeditEvent(const QString& preedit, const QList<QInputMethodEvent::Attribute>& more = {}) {
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    const int length = int(preedit.size());
+    return QInputMethodEvent(preedit, QList<QInputMethodEvent::Attribute>{
+                                          {QInputMethodEvent::TextFormat, 0, length, underlined},
+                                          {QInputMethodEvent::Cursor, length, 1, QVariant()}} +
+                                          more);
+}
 
 void send(QWidget* field, const Step& step) {
     if (!step.commit && step.scanCode != 0) {
@@ -146,6 +159,8 @@ private slots:
     void keypadEnterDoesWhatReturnDoes();
     void textBeingComposedIsShown_data();
     void textBeingComposedIsShown();
+    void commitAndNextPreeditInOneEvent();
+    void lockedWhileComposing();
 };
 
 // The rows would prove nothing under a locale that was not really loaded.
@@ -201,6 +216,20 @@ void KeyboardsTest::typedIntoField_data() {
          QStringLiteral("Ks") + QChar(0x200D) + QStringLiteral("a")},
         {"no name starts with a zero-width non-joiner", "fa_IR", "NameField",
          {key(0x200C, kZeroWidthNonJoiner, Qt::ShiftModifier), shifted(Qt::Key_A, "A")}, "A"},
+        // Of the invisible format characters only the two joiners type: an
+        // override would turn the rest of the name around, on screen and in
+        // the report.
+        {"a name keeps no invisible control but the joiners, committed", "C", "NameField",
+         {commit("Ada"), commit(QStringLiteral("\u202Eb\u200Cc\u2066d\u00ADe"))},
+         QStringLiteral("Adab\u200Ccde")},
+        {"a name keeps no invisible control but the joiners, typed", "C", "NameField",
+         {shifted(Qt::Key_E, "E"), typed(QStringLiteral("\u200B")), plain('v'), typed(QStringLiteral("\u200E")),
+          typed(QStringLiteral("\u2060")), plain('a'), typed(QStringLiteral("\u061C")), typed(QStringLiteral("\uFEFF")),
+          typed(QStringLiteral("\u200D"))},
+         QStringLiteral("Eva\u200D")},
+        {"a class keeps no bidirectional isolate", "fa_IR", "ClassField",
+         {commit(QStringLiteral("\u2067") + "نیم" + kZeroWidthNonJoiner + "سال" + QStringLiteral("\u2069"))},
+         "نیم" + kZeroWidthNonJoiner + "سال"},
         {"a key that brings a letter and its combining accent", "C", "ClassField",
          {plain('7'), typed(QStringLiteral("e\u0301"))}, QStringLiteral("7e\u0301")},
 
@@ -218,6 +247,8 @@ void KeyboardsTest::typedIntoField_data() {
         {"keypad point under a point", "C", "Answer1", {plain('1'), keypad("."), plain('5')}, "1.5"},
         {"keypad comma under a point", "C", "Answer1", {plain('1'), keypad(","), plain('5')}, "1.5"},
         {"keypad Arabic separator", "fa_IR", "Answer1", {plain('1'), keypad(kArabicSeparator), plain('5')}, "1.5"},
+        {"keypad Arabic separator under a comma", "fr_FR", "Answer1",
+         {plain('1'), keypad(kArabicSeparator), plain('5')}, "1,5"},
         {"second keypad separator refused", "fr_FR", "Answer1",
          {plain('1'), keypad("."), plain('5'), keypad(".")}, "1,5"},
         {"point of the main keys refused under a comma", "fr_FR", "Answer1",
@@ -252,9 +283,11 @@ void KeyboardsTest::typedIntoField_data() {
         // Full-width marks (Chinese and Japanese full-width input), and the
         // minus sign as the program's equations show it.
         {"full-width number under a point", "C", "Answer1", {commit("１．５")}, "1.5"},
-        {"full-width point refused under a comma", "fr_FR", "Answer1", {commit("１．５")}, "15"},
+        {"full-width point refused under a comma", "fr_FR", "Answer1", {commit("１．５")}, ""},
         {"full-width comma under a comma", "fr_FR", "Answer1", {commit("１，５")}, "1,5"},
-        {"full-width comma refused under a point", "C", "Answer1", {commit("１，５")}, "15"},
+        {"full-width comma refused under a point", "C", "Answer1", {commit("１，５")}, ""},
+        {"full-width point key refused under a comma", "fr_FR", "Answer1", {typed("１"), typed("．"), typed("５")},
+         "15"},
         {"full-width minus", "C", "Answer1", {commit("－３")}, "-3"},
         {"full-width marks key by key in a keyed-in constant", "fr_FR", "EditField4",
          {typed("－"), typed("２"), typed("，"), typed("５")}, "-2,5"},
@@ -266,6 +299,35 @@ void KeyboardsTest::typedIntoField_data() {
          {commit(QString::fromUtf16(u"\U0001D7D9"))}, "1"},
         {"superscript two is no digit", "fr_FR", "Answer1", {plain('1'), key(0xB2, "²")}, "1"},
         {"two full-width digits on one key press", "C", "Answer1", {typed("１２")}, "12"},
+        {"full-width digits and marks stay themselves in a class", "C", "ClassField",
+         {typed("１"), typed("－"), commit("２．")}, "１－２．"},
+
+        // A Japanese input method in its kana mode: its period key types the
+        // ideographic full stop, its minus key the prolonged-sound mark.
+        {"kana mode's number committed", "C", "Answer1", {commit("ー１。５")}, "-1.5"},
+        {"half-width full stop committed", "C", "Answer1", {commit("１｡５")}, "1.5"},
+        {"kana mode's marks as keys", "C", "Answer1", {typed("ｰ"), typed("３"), typed("。"), typed("７")}, "-3.7"},
+        {"kana full stop refused under a comma", "de_DE", "Answer1", {commit("１。５")}, ""},
+        {"kana mode's number in a keyed-in constant", "C", "EditField4", {commit("ー２。５")}, "-2.5"},
+        {"kana mode's number in a guide entry", "C", "Guide1 EditFieldc", {commit("ー４。２")}, "-4.2"},
+        {"kana mode's number in the two-player answer", "C", "Window2 Answer1", {commit("ー３。５")}, "-3.5"},
+        {"prolonged-sound mark stays itself in a name", "C", "NameField", {commit("Yu"), commit("ー")},
+         QStringLiteral("Yuー")},
+
+        // A number is committed whole or not at all: a mark taken out of
+        // its middle would leave a number the pupil did not type.
+        {"point committed under a comma: nothing", "de_DE", "Answer1", {commit("1.5")}, ""},
+        {"comma committed under a comma: whole", "de_DE", "Answer1", {commit("1,5")}, "1,5"},
+        {"second separator committed: nothing", "de_DE", "Answer1", {commit("1,5"), commit(",2")}, "1,5"},
+        {"letter inside a committed number: nothing", "de_DE", "Answer1", {commit("1a5")}, ""},
+        {"committed number after typed digits", "de_DE", "Answer1", {plain('2'), commit("1,5")}, "21,5"},
+        {"invisible character inside a committed number: nothing", "C", "Answer1",
+         {commit(QStringLiteral("1\u200B5"))}, ""},
+        {"keyed-in coefficient: a commit past its decimals, nothing", "C", "EditField2", {commit("1.255")}, ""},
+        {"keyed-in constant: other separator committed, nothing", "de_DE", "EditField4", {commit("-1.5")}, ""},
+        {"guide entry: other separator committed, nothing", "de_DE", "Guide2 EditField4", {commit("2.5")}, ""},
+        {"two-player answer: other separator committed, nothing", "de_DE", "Window2 Answer1", {commit("3.5")}, ""},
+        {"two-player answer: comma committed whole", "de_DE", "Window2 Answer1", {commit("3,5")}, "3,5"},
 
         // Digits of the pupil's script, and the Arabic decimal separator.
         {"Persian digits", "fa_IR", "Answer1", {digit(1, kPersian), digit(5, kPersian)}, "15"},
@@ -281,7 +343,7 @@ void KeyboardsTest::typedIntoField_data() {
         {"Arabic separator refused under a comma", "fr_FR", "Answer1",
          {plain('1'), key(0x66B, kArabicSeparator), plain('5')}, "15"},
         {"committed letter refused", "C", "Answer1", {plain('3'), commit("a")}, "3"},
-        {"commit of digits and a letter", "fa_IR", "Answer1", {commit("۱a۲")}, "12"},
+        {"commit of digits and a letter: nothing", "fa_IR", "Answer1", {commit("۱a۲")}, ""},
 
         // The keyed-in equations' coefficients and constants.
         {"keyed-in constant in Persian", "fa_IR", "EditField4",
@@ -344,6 +406,7 @@ void KeyboardsTest::everyNumberFieldTakesOtherDigits() {
     if (fields.isEmpty())
         for (platform::Control* c : w.controls_in_order())
             if (dynamic_cast<platform::TextField*>(c)) fields << c->name();
+    QVERIFY2(!fields.isEmpty(), "no text field on the road");
     for (const QString& name : fields) {
         platform::TextField& f = w.field(name);
         f.SetVisible(true);
@@ -422,17 +485,21 @@ void KeyboardsTest::keypadEnterDoesWhatReturnDoes() {
     if (pushes == 0) QCOMPARE(f.Text(), text);
 }
 
-// Each row: a field on its road holding `text` (all of it selected, or the
-// caret at its end; read-only or not) is sent a pre-edit as an input method
-// sends it (underlined, the caret at its end), then `commit` (none: the
-// pre-edit is cancelled). While composing, the field's text stays as it was
-// and the pre-edit is painted in it or not (`shown`); afterwards the field
-// holds `after` with `selected` selected, and where the pupil's text is
-// unchanged it is painted as before the pre-edit.
+// Each row: a field on its road holding `text` (all of it selected, the caret
+// at the selection's end (1) or its start (-1), or no selection and the caret
+// at its end (0); read-only or not) is sent a pre-edit as an input method
+// sends it (underlined, the caret at its end; with `imSelects`, also asking
+// to select the text's first two characters, which the field ignores: its
+// text changes only by keys), then `commit` (none: the pre-edit is
+// cancelled). While composing, the field's text stays as it was and the
+// pre-edit is painted in it or not (`shown`); afterwards the field holds
+// `after` with `selected` selected, and where the pupil's text is unchanged
+// it is painted as before the pre-edit, its caret where it was.
 void KeyboardsTest::textBeingComposedIsShown_data() {
     QTest::addColumn<QString>("road");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<int>("selection");
+    QTest::addColumn<bool>("imSelects");
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("preedit");
     QTest::addColumn<bool>("shown");
@@ -441,23 +508,30 @@ void KeyboardsTest::textBeingComposedIsShown_data() {
     QTest::addColumn<QString>("selected");
     if (runLocale() != u"C") QSKIP("composing is the same under every locale: the run under C checks it");
     QTest::newRow("name composed, then committed once")
-        << "NameField" << "" << false << false << "Nguyê" << true << "Nguyễn" << "Nguyễn" << "";
+        << "NameField" << "" << 0 << false << false << "Nguyê" << true << "Nguyễn" << "Nguyễn" << "";
     QTest::newRow("composed over a selection: the commit types over it")
-        << "ClassField" << "7B" << true << false << "八" << true << "八年" << "八年" << "";
+        << "ClassField" << "7B" << 1 << false << false << "八" << true << "八年" << "八年" << "";
     QTest::newRow("composed over a selection, cancelled: the selection stays")
-        << "NameField" << "Ada" << true << false << "Bé" << true << "" << "Ada" << "Ada";
+        << "NameField" << "Ada" << 1 << false << false << "Bé" << true << "" << "Ada" << "Ada";
+    QTest::newRow("composed over a backward selection, cancelled: the caret stays at its start")
+        << "ClassField" << "7B" << -1 << false << false << "八" << true << "" << "7B" << "7B";
+    QTest::newRow("the input method's selection selects nothing")
+        << "NameField" << "Ada" << 0 << true << false << "m" << true << "m" << "Adam" << "";
+    QTest::newRow("the input method's selection, cancelled")
+        << "NameField" << "Ada" << 0 << true << false << "m" << true << "" << "Ada" << "";
     QTest::newRow("refused commit leaves no trace")
-        << "Answer1" << "3" << false << false << "a" << true << "a" << "3" << "";
-    QTest::newRow("number composed in full width") << "Answer1" << "1" << false << false << "５" << true << "５"
-                                                    << "15" << "";
-    QTest::newRow("read-only field shows nothing") << "Answer1" << "3" << false << true << "５" << false << "５"
-                                                   << "3" << "";
+        << "Answer1" << "3" << 0 << false << false << "a" << true << "a" << "3" << "";
+    QTest::newRow("number composed in full width")
+        << "Answer1" << "1" << 0 << false << false << "５" << true << "５" << "15" << "";
+    QTest::newRow("read-only field shows nothing")
+        << "Answer1" << "3" << 0 << false << true << "５" << false << "５" << "3" << "";
 }
 
 void KeyboardsTest::textBeingComposedIsShown() {
     QFETCH(QString, road);
     QFETCH(QString, text);
-    QFETCH(bool, selectAll);
+    QFETCH(int, selection);
+    QFETCH(bool, imSelects);
     QFETCH(bool, readOnly);
     QFETCH(QString, preedit);
     QFETCH(bool, shown);
@@ -466,15 +540,16 @@ void KeyboardsTest::textBeingComposedIsShown() {
     QFETCH(QString, selected);
     platform::TextField& f = fieldOnItsRoad(road);
     f.SetText(text);
-    if (selectAll) f.selectAll();
+    const int length = int(text.size());
+    if (selection == 1) f.setSelection(0, length);
+    if (selection == -1) f.setSelection(length, -length);
     f.SetReadOnly(readOnly);
     const QImage before = f.grab().toImage();
+    const int caret = f.cursorPosition();
 
-    QTextCharFormat underlined;
-    underlined.setFontUnderline(true);
-    const int length = int(preedit.size());
-    QInputMethodEvent composing(preedit, {{QInputMethodEvent::TextFormat, 0, length, underlined},
-                                          {QInputMethodEvent::Cursor, length, 1, QVariant()}});
+    QList<QInputMethodEvent::Attribute> selecting;
+    if (imSelects) selecting << QInputMethodEvent::Attribute(QInputMethodEvent::Selection, 0, 2, QVariant());
+    QInputMethodEvent composing = preeditEvent(preedit, selecting);
     QApplication::sendEvent(&f, &composing);
     QCOMPARE(f.Text(), text);
     QCOMPARE(f.grab().toImage() != before, shown);
@@ -484,7 +559,49 @@ void KeyboardsTest::textBeingComposedIsShown() {
     QApplication::sendEvent(&f, &ending);
     QCOMPARE(f.Text(), after);
     QCOMPARE(f.SelText(), selected);
-    if (after == text) QCOMPARE(f.grab().toImage(), before);
+    if (after == text) {
+        QCOMPARE(f.grab().toImage(), before);
+        QCOMPARE(f.cursorPosition(), caret);
+    }
+}
+
+// An input method commits a word and starts composing the next in one event:
+// the field holds the word and shows only the new pre-edit, as when the two
+// come one after the other.
+void KeyboardsTest::commitAndNextPreeditInOneEvent() {
+    if (runLocale() != u"C") QSKIP("composing is the same under every locale: the run under C checks it");
+    platform::TextField& f = fieldOnItsRoad(QStringLiteral("ClassField"));
+    QInputMethodEvent commitThenCompose = preeditEvent(QStringLiteral("ね"));
+    commitThenCompose.setCommitString(QStringLiteral("八年"));
+    QApplication::sendEvent(&f, &commitThenCompose);
+    QCOMPARE(f.Text(), QStringLiteral("八年"));
+    const QImage together = f.grab().toImage();
+
+    QInputMethodEvent cancel;
+    QApplication::sendEvent(&f, &cancel);
+    f.SetText(QString());
+    QInputMethodEvent committing;
+    committing.setCommitString(QStringLiteral("八年"));
+    QApplication::sendEvent(&f, &committing);
+    QInputMethodEvent composing = preeditEvent(QStringLiteral("ね"));
+    QApplication::sendEvent(&f, &composing);
+    QCOMPARE(f.grab().toImage(), together);
+}
+
+// A field locked while the pupil composes (the sum is marked, the guide moves
+// on) drops the pre-edit at once: nothing of it shows on a locked field.
+void KeyboardsTest::lockedWhileComposing() {
+    if (runLocale() != u"C") QSKIP("composing is the same under every locale: the run under C checks it");
+    platform::TextField& f = fieldOnItsRoad(QStringLiteral("Answer1"));
+    f.SetText(QStringLiteral("3"));
+    QInputMethodEvent composing = preeditEvent(QStringLiteral("５"));
+    QApplication::sendEvent(&f, &composing);
+    f.SetReadOnly(true);
+    const QImage locked = f.grab().toImage();
+    QInputMethodEvent cancel;
+    QApplication::sendEvent(&f, &cancel);
+    QCOMPARE(f.Text(), QStringLiteral("3"));
+    QCOMPARE(f.grab().toImage(), locked);
 }
 
 QTEST_MAIN(KeyboardsTest)
