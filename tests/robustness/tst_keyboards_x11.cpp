@@ -5,12 +5,16 @@
 // keys and the keypad are X's own, and Qt turns them into key presses and
 // commits as it does on a pupil's desktop. The keypad is typed by its key
 // codes with Num Lock on, as a pupil's keypad sends them: 87 is its 1, 84 its
-// 5, 91 its decimal key and 104 its Enter.
+// 5, 91 its decimal key and 104 its Enter. CTest runs it once more under
+// ja_JP with IBus and its Japanese engine Anthy on its default settings
+// (tests/with-ibus), where the pupil's keys are composed in the kana mode and
+// committed by Return.
 #include "state/Module1.h"
 #include "support/locales.h"
 #include "support/testing.h"
 #include "guide/guidepupil.h"
 
+#include <QInputMethodEvent>
 #include <QLocale>
 #include <QProcess>
 #include <QTest>
@@ -19,6 +23,26 @@ namespace {
 
 // The locale this run is under: "es_ES", "fr_FR" ...
 QString runLocale() { return QString::fromLatin1(qgetenv("LC_ALL")).section(u'.', 0, 0); }
+
+// Whether this run types through IBus rather than Qt's compose handling.
+bool throughIBus() { return qgetenv("QT_IM_MODULE") == "ibus"; }
+
+// Notes what an input method commits into a widget, as it reaches it.
+class CommitsSeen : public QObject {
+public:
+    CommitsSeen(QWidget& widget, QStringList& commits) : commits_(commits) { widget.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::InputMethod)
+            if (const QString commit = static_cast<QInputMethodEvent*>(event)->commitString(); !commit.isEmpty())
+                commits_ << commit;
+        return false;
+    }
+
+private:
+    QStringList& commits_;
+};
 
 // Runs an X tool to its end while the event loop goes on, so that the
 // program sees the X events it causes as they come.
@@ -45,6 +69,8 @@ private slots:
 
     void typedOnTheLayout_data();
     void typedOnTheLayout();
+    void committedByTheInputMethod_data();
+    void committedByTheInputMethod();
 };
 
 void KeyboardsX11Test::initTestCase() {
@@ -102,6 +128,7 @@ void KeyboardsX11Test::typedOnTheLayout_data() {
         {"British keypad sending a comma", "en_GB", {"-layout", "gb", "-option", "kpdl:commaoss"}, "Answer1",
          keypad15, "1.5", "104"},
     };
+    if (throughIBus()) QSKIP("the layouts are typed without an input method: the runs with Qt's compose handling");
     for (const Row& r : rows)
         if (runLocale() == QLatin1String(r.locale))
             QTest::newRow(r.name) << r.layout << QString::fromLatin1(r.field) << r.strokes << r.text
@@ -139,6 +166,59 @@ void KeyboardsX11Test::typedOnTheLayout() {
     second.SetFocus();
     QTRY_VERIFY(second.hasFocus());
     QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), mark}));
+    QTRY_COMPARE_WITH_TIMEOUT(Module1::r1[1], Module1::Tik, 10000);
+    QCOMPARE(Module1::r2[1], Module1::Tik);
+}
+
+// Each row: on a Japanese keyboard, with IBus's Anthy in its kana mode, the
+// pupil types `strokes` into the first answer of the sum `sum`: Anthy shows
+// them composed and Return commits them as `committed`. The field then holds
+// `text`, which a Return behind the second answer marks right.
+void KeyboardsX11Test::committedByTheInputMethod_data() {
+    QTest::addColumn<QStringList>("sum");
+    QTest::addColumn<QStringList>("strokes");
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("text");
+    if (!throughIBus()) QSKIP("no input method in this run: the run under IBus checks its commits");
+    QTest::newRow("minus, digits and full stop")
+        << QStringList{"2", "+2", "1", "2", "-2", "-7"}  // x = -1.5, y = 2
+        << QStringList{"minus", "1", "period", "5"} << "ー１。５" << "-1.5";
+    QTest::newRow("the keypad") << QStringList{"2", "+2", "7", "2", "-2", "-1"}  // x = 1.5, y = 2
+                                << QStringList{"87", "91", "84"} << "１。５" << "1.5";
+}
+
+void KeyboardsX11Test::committedByTheInputMethod() {
+    QFETCH(QStringList, sum);
+    QFETCH(QStringList, strokes);
+    QFETCH(QString, committed);
+    QFETCH(QString, text);
+    QVERIFY2(run(QStringLiteral("setxkbmap"), {QStringLiteral("-option"), QString(), QStringLiteral("-layout"),
+                                               QStringLiteral("jp")}),
+             "setxkbmap could not set the keyboard layout (scripts/setup installs x11-xkb-utils)");
+    Window1& w = guidepupil::sumOf(sum);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    platform::TextField& answer = w.field("Answer1");
+    answer.SetFocus();
+    QTRY_VERIFY(answer.hasFocus());
+    answer.SetText(QString());
+    QStringList commits;
+    CommitsSeen seen(answer, commits);
+    const QImage empty = answer.grab().toImage();
+    for (const QString& stroke : strokes)
+        QVERIFY2(run(QStringLiteral("xdotool"), {QStringLiteral("key"), stroke}),
+                 qPrintable(QStringLiteral("xdotool could not type ") + stroke));
+    // Composed and shown, not yet typed.
+    QTRY_VERIFY_WITH_TIMEOUT(answer.grab().toImage() != empty, 10000);
+    QCOMPARE(answer.Text(), QString());
+    QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}));
+    QTRY_COMPARE_WITH_TIMEOUT(commits, QStringList{committed}, 10000);
+    QCOMPARE(answer.Text(), text);
+
+    platform::TextField& second = w.field("Answer2");
+    practice::type(second, QStringLiteral("2"));
+    second.SetFocus();
+    QTRY_VERIFY(second.hasFocus());
+    QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}));
     QTRY_COMPARE_WITH_TIMEOUT(Module1::r1[1], Module1::Tik, 10000);
     QCOMPARE(Module1::r2[1], Module1::Tik);
 }

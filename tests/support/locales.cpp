@@ -17,6 +17,7 @@ const Setting kSettings[] = {
     {"es_ES.UTF-8", ",", ".", u",", u","},
     {"tr_TR.UTF-8", ",", ".", u",", u","},
     {"fa_IR.UTF-8", ".", ",", u"\u066B", u"."},
+    {"ja_JP.UTF-8", ".", ",", u".", u"."},
 };
 
 }  // namespace
