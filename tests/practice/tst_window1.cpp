@@ -2,9 +2,9 @@
 // type of sums, setting up sums, the answer fields, marking and scoring,
 // awards and bombs, the clock and the limit of sums.
 #include "platform/desktopseams.h"
-#include "platform/keys.h"
-#include "platform/numbers.h"
-#include "platform/seams.h"
+#include "base/keys.h"
+#include "base/numbers.h"
+#include "base/seams.h"
 #include "presentation/Pictures.h"
 #include "presentation/TextColours.h"
 #include "rules/AnswerRules.h"

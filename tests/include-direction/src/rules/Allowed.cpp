@@ -2,6 +2,6 @@
 #include "Sum.h"
 #include <rules/Sum.h>
 #  include "../state/Values.h"
-#include /* note */ "platform/numbers.h"
+#include /* note */ "base/numbers.h"
 #include <QString>
 #include <QtCore/QDate>
