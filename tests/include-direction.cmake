@@ -108,8 +108,8 @@ endfunction()
 # macros prints the header's own tree, which is judged when a widget-free
 # source uses the header. A unit added with `alone` is read without forced
 # includes: a widget-free header read by a widget-side command leaves out the
-# widget side's precompiled header, whose widget headers would count as the
-# header's own where that header is not compiled yet.
+# widget side's precompiled header, which comes in as a plain include until
+# it is compiled, and whose widget headers would then count as the header's.
 set(units 0)
 set(headers)
 cmake_path(GET COMMANDS PARENT_PATH build_root)
