@@ -1,7 +1,7 @@
 // Marking a sum (OKButton_Action) and setting up the next one (Continue),
 // timed over many sums; prints microseconds per call.
 #include "platform/fonts.h"
-#include "platform/seams.h"
+#include "base/seams.h"
 #include "practice/Window1.h"
 #include "state/Module1.h"
 

@@ -5,7 +5,7 @@
 #include "help/HelpPages.h"
 #include "help/HelpWindows.h"
 #include "platform/fonts.h"
-#include "platform/numbers.h"
+#include "base/numbers.h"
 #include "state/Module1.h"
 
 #include <QApplication>

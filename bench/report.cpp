@@ -4,7 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/printing.h"
 #include "platform/printrecorder.h"
-#include "platform/seams.h"
+#include "base/seams.h"
 #include "practice/Window1.h"
 #include "state/Module1.h"
 

@@ -12,7 +12,7 @@
 #include "guide/Guide1.h"
 #include "guide/Guide2.h"
 #include "guide/HandBack.h"
-#include "platform/numbers.h"
+#include "base/numbers.h"
 #include "practice/Window1.h"
 #include "rules/StepRules.h"
 #include "state/Module1.h"

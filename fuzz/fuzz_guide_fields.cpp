@@ -11,7 +11,7 @@
 
 #include "guide/Guide1.h"
 #include "guide/Guide2.h"
-#include "platform/numbers.h"
+#include "base/numbers.h"
 #include "practice/Window1.h"
 #include "rules/EntryRules.h"
 #include "state/Exact.h"

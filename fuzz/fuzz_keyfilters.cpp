@@ -4,7 +4,7 @@
 #include "fuzzing.h"
 #include "practice.h"
 
-#include "platform/numbers.h"
+#include "base/numbers.h"
 #include "practice/Window1.h"
 #include "rules/KeyedInPair.h"
 #include "state/Module1.h"

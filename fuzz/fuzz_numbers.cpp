@@ -3,7 +3,7 @@
 // writes exactly the decimals it promises.
 #include "fuzzing.h"
 
-#include "platform/numbers.h"
+#include "base/numbers.h"
 
 #include <charconv>
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "fuzzing.h"
 
-#include "platform/numbers.h"
-#include "platform/seams.h"
+#include "base/numbers.h"
+#include "base/seams.h"
 #include "practice/Window1.h"
 #include "state/Module1.h"
 

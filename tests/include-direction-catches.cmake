@@ -9,7 +9,9 @@
 # is preprocessed as the build compiles the program: a widget-free source by
 # the compile command of a source of the widget-free library, any other by
 # that of a source of the other library, each with the tree's src/ as include
-# folder in place of the program's. This passes only when the check fails
+# folder in place of the program's; the widget-free sources come with the
+# tree's outside/precompiled.hxx as their precompiled header in place of the
+# library's. This passes only when the check fails
 # and names exactly those faults: every form caught, no right-way include
 # taken for a fault.
 cmake_minimum_required(VERSION 3.25)
@@ -44,16 +46,28 @@ if(NOT DEFINED entry_TRUE OR NOT DEFINED entry_FALSE)
   message(FATAL_ERROR "${COMMANDS} holds no compile command of each library")
 endif()
 
+# The check knows a precompiled header by the compiled one beside it (.gch
+# of gcc, .pch of clang), which it never reads: empty files stand in.
+set(precompiled ${WORK}/outside/precompiled.hxx)
+file(TOUCH ${precompiled}.gch ${precompiled}.pch)
+string(REGEX REPLACE "[^ ]*/cmake_pch\\.hxx" "${precompiled}" entry_TRUE "${entry_TRUE}")
+
 file(GLOB_RECURSE units RELATIVE ${src} ${src}/*.cpp)
 set(fixture)
 foreach(unit ${units})
   layer_is_widget_free("${unit}" widget_free)
   string(REPLACE "${file_${widget_free}}" "${src}/${unit}" entry "${entry_${widget_free}}")
   string(REPLACE "-I${REAL_SRC} " "-I${src} " entry "${entry}")
-  string(FIND "${entry}" "-I${src} " found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "the compile command names no include folder -I${REAL_SRC}:\n${entry}")
+  set(needed "-I${src} ")
+  if(widget_free)
+    list(APPEND needed "${precompiled}")
   endif()
+  foreach(part IN LISTS needed)
+    string(FIND "${entry}" "${part}" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "the compile command names no ${part}:\n${entry}")
+    endif()
+  endforeach()
   list(APPEND fixture "${entry}")
 endforeach()
 list(JOIN fixture ",\n" fixture)

@@ -14,7 +14,13 @@
 # not entered again by the same source, so its includes count where it was
 # first entered. A file of SRC that no source enters (a header nothing
 # includes yet) is preprocessed on its own, by the command of a source of its
-# library. Each edge from a file of ours is judged:
+# library. Every widget-free header is also preprocessed on its own by the
+# command of a widget-side source, so that a block only the widget side reads
+# (#ifdef QT_WIDGETS_LIB) is judged, though the widget-free library never
+# defines its macro and the window files that include the header have read
+# what the block includes before. The headers of a widget-free library's
+# precompiled header are judged as the header's own, which is named by its
+# path below the folder of COMMANDS. Each edge from a file of ours is judged:
 # - folders depend downwards (layer_below_*); a window folder reaches another
 #   window folder only through that folder's entry header, and what the entry
 #   header includes is its own edge, not the includer's;
@@ -57,11 +63,16 @@ function(kind_of path directory out)
   set(${out} "${kind}" PARENT_SCOPE)
 endfunction()
 
-# The fault of an edge from `from`, a file of ours, to what `kind` names, or
-# nothing.
+# The fault of an edge from `from`, a file of ours or a widget-free library's
+# precompiled header, to what `kind` names, or nothing.
 function(judge from kind out)
   set(${out} "" PARENT_SCOPE)
-  layer_is_widget_free("${from}" from_widget_free)
+  get_property(precompiled GLOBAL PROPERTY "precompiled ${from}" SET)
+  if(precompiled)
+    set(from_widget_free TRUE)
+  else()
+    layer_is_widget_free("${from}" from_widget_free)
+  endif()
   if(kind MATCHES "^widget (.*)")
     if(from_widget_free)
       set(${out} "${from} includes ${CMAKE_MATCH_1}" PARENT_SCOPE)
@@ -77,7 +88,7 @@ function(judge from kind out)
   string(REGEX MATCH "^[^/]+" target "${header}")
   if(from_widget_free AND NOT header_widget_free)
     set(${out} "${fault}" PARENT_SCOPE)
-  elseif(from IN_LIST layer_top)
+  elseif(precompiled OR from IN_LIST layer_top)
   elseif(DEFINED layer_below_${folder})
     if(NOT target IN_LIST layer_below_${folder})
       set(${out} "${fault}" PARENT_SCOPE)
@@ -93,9 +104,15 @@ endfunction()
 # header (it holds only Qt's and GMP's headers) comes in as the macros it
 # defines (-imacros, written once for each): the headers it holds are then
 # entered but their bodies skipped, as when the compiler uses it, which is far
-# quicker than loading it or reading them all again.
+# quicker than loading it or reading them all again. The run that writes the
+# macros prints the header's own tree, which is judged when a widget-free
+# source uses the header. A unit added with `alone` is read without forced
+# includes: a widget-free header read by a widget-side command leaves out the
+# widget side's precompiled header, which comes in as a plain include until
+# it is compiled, and whose widget headers would then count as the header's.
 set(units 0)
 set(headers)
+cmake_path(GET COMMANDS PARENT_PATH build_root)
 function(add_unit unit directory command source)
   separate_arguments(arguments UNIX_COMMAND "${command}")
   # gcc names the precompiled header's source with -include and finds the
@@ -107,7 +124,8 @@ function(add_unit unit directory command source)
   set(header "")
   foreach(argument IN LISTS arguments)
     if(drop STREQUAL "include")
-      if(EXISTS "${argument}.gch" OR EXISTS "${argument}.pch")
+      if("alone" IN_LIST ARGN)
+      elseif(EXISTS "${argument}.gch" OR EXISTS "${argument}.pch")
         set(header "${argument}")
       else()
         list(APPEND base -include "${argument}")
@@ -137,9 +155,14 @@ function(add_unit unit directory command source)
       list(LENGTH headers index)
       list(APPEND headers "${header}")
       set(headers "${headers}" PARENT_SCOPE)
-      set(macros-${index}_label "${header}" PARENT_SCOPE)
+      file(RELATIVE_PATH label "${build_root}" "${header}")
+      set(macros-${index}_label "${label}" PARENT_SCOPE)
       set(macros-${index}_directory "${directory}" PARENT_SCOPE)
-      set(macros-${index}_arguments ${base} -E -dM -o "${WORK}/macros-${index}.h" "${header}" PARENT_SCOPE)
+      set(macros-${index}_arguments ${base} -E -dM -H -o "${WORK}/macros-${index}.h" "${header}" PARENT_SCOPE)
+      layer_is_widget_free("${unit}" widget_free)
+      if(widget_free)
+        set_property(GLOBAL PROPERTY "precompiled ${label}" TRUE)
+      endif()
     endif()
     list(APPEND run -imacros "${WORK}/macros-${index}.h")
   endif()
@@ -180,41 +203,18 @@ function(run_jobs)
   endif()
 endfunction()
 
-# Preprocesses the units from `first` on, after the macros of any precompiled
-# header they use that has none written yet.
-function(preprocess first)
-  set(jobs)
-  list(LENGTH headers count)
-  foreach(index RANGE ${count})
-    if(index LESS count AND NOT EXISTS "${WORK}/macros-${index}.h")
-      list(APPEND jobs macros-${index})
-    endif()
-  endforeach()
-  if(jobs)
-    run_jobs(${jobs})
-  endif()
-  set(jobs)
-  while(first LESS units)
-    list(APPEND jobs unit-${first})
-    math(EXPR first "${first} + 1")
-  endwhile()
-  if(jobs)
-    run_jobs(${jobs})
-  endif()
-endfunction()
-
-# Judges every edge of the trees of the units from `first` on: a line of -H
-# is a file, its dots its depth; it was entered by the last file one dot less
-# deep (the unit itself at depth 0). An edge from a file that is not ours (a
-# generated header, a system header) counts as one from the nearest file of
-# ours above it, which reads what it reads; below a widget header nothing
+# Judges every edge of the trees that the named jobs printed: a line of -H is
+# a file, its dots its depth; it was entered by the last file one dot less
+# deep (the job's own file at depth 0). An edge from a file that is not ours
+# (a generated header, a system header) counts as one from the nearest file
+# of ours above it, which reads what it reads; below a widget header nothing
 # counts, as it is the fault. The files of ours entered are kept in `entered`.
-function(read_trees first)
-  while(first LESS units)
-    set(directory "${unit-${first}_directory}")
+function(read_trees)
+  foreach(job IN LISTS ARGN)
+    set(directory "${${job}_directory}")
     # Each depth's file of ours that answers for what is entered below it.
-    set(owners "${unit-${first}_label}")
-    file(STRINGS "${WORK}/unit-${first}.txt" lines REGEX "^\\.+ ")
+    set(owners "${${job}_label}")
+    file(STRINGS "${WORK}/${job}.txt" lines REGEX "^\\.+ ")
     foreach(line IN LISTS lines)
       string(FIND "${line}" " " depth)
       math(EXPR start "${depth} + 1")
@@ -245,8 +245,37 @@ function(read_trees first)
         endif()
       endif()
     endforeach()
+  endforeach()
+endfunction()
+
+# Preprocesses the units from `first` on, after the macros of any precompiled
+# header they use that has none written yet, and judges their trees and those
+# of the widget-free libraries' precompiled headers.
+function(preprocess first)
+  set(jobs)
+  set(trees)
+  list(LENGTH headers count)
+  foreach(index RANGE ${count})
+    if(index LESS count AND NOT EXISTS "${WORK}/macros-${index}.h")
+      list(APPEND jobs macros-${index})
+      get_property(precompiled GLOBAL PROPERTY "precompiled ${macros-${index}_label}" SET)
+      if(precompiled)
+        list(APPEND trees macros-${index})
+      endif()
+    endif()
+  endforeach()
+  if(jobs)
+    run_jobs(${jobs})
+  endif()
+  set(jobs)
+  while(first LESS units)
+    list(APPEND jobs unit-${first})
     math(EXPR first "${first} + 1")
   endwhile()
+  if(jobs)
+    run_jobs(${jobs})
+  endif()
+  read_trees(${trees} ${jobs})
 endfunction()
 
 # The sources of SRC that COMMANDS compiles. Each entry is an object without
@@ -263,33 +292,41 @@ foreach(entry IN LISTS entries)
   endif()
   set(unit "${CMAKE_MATCH_1}")
   layer_is_widget_free("${unit}" widget_free)
-  if(UNITS STREQUAL "widget-free" AND NOT widget_free)
-    continue()
-  endif()
   string(JSON command GET "${entry}" command)
-  add_unit("${unit}" "${directory}" "${command}" "${source}")
-  # The command of a source of each library reads the files no source enters.
+  # The command of a source of each library reads the files no source enters,
+  # and the other library's reads each widget-free header alone.
   if(NOT DEFINED library_${widget_free})
     set(library_${widget_free} "${directory}" "${command}")
   endif()
+  if(widget_free OR NOT UNITS STREQUAL "widget-free")
+    add_unit("${unit}" "${directory}" "${command}" "${source}")
+  endif()
 endforeach()
 preprocess(0)
-read_trees(0)
 
 set(sources ${units})
 get_property(entered GLOBAL PROPERTY entered)
+# Adds `file` as a unit read by the command of a source of the widget-free
+# library (`library` TRUE) or the other one (FALSE), when there is one.
+macro(add_unit_of library file)
+  if(DEFINED library_${library})
+    list(GET library_${library} 0 directory)
+    list(GET library_${library} 1 command)
+    add_unit("${file}" "${directory}" "${command}" "${src_root}/${file}" ${ARGN})
+  endif()
+endmacro()
 file(GLOB_RECURSE files RELATIVE "${src_root}" "${src_root}/*")
 foreach(file IN LISTS files)
   layer_is_widget_free("${file}" widget_free)
-  if(file IN_LIST entered OR NOT DEFINED library_${widget_free} OR NOT file MATCHES "\\.(h|hpp|hxx|hh|cpp|cc|cxx)$")
-    continue()
+  if(NOT file IN_LIST entered AND file MATCHES "\\.(h|hpp|hxx|hh|cpp|cc|cxx)$"
+     AND (widget_free OR NOT UNITS STREQUAL "widget-free"))
+    add_unit_of(${widget_free} "${file}")
   endif()
-  list(GET library_${widget_free} 0 directory)
-  list(GET library_${widget_free} 1 command)
-  add_unit("${file}" "${directory}" "${command}" "${src_root}/${file}")
+  if(widget_free AND file MATCHES "\\.(h|hpp|hxx|hh)$")
+    add_unit_of(FALSE "${file}" alone)
+  endif()
 endforeach()
 preprocess(${sources})
-read_trees(${sources})
 
 get_property(faults GLOBAL PROPERTY faults)
 if(faults)

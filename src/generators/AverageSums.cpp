@@ -4,7 +4,7 @@
 // step of elimination or substitution solves it.
 #include "generators/EquationRules.h"
 #include "generators/GeneratorMath.h"
-#include "platform/seams.h"
+#include "base/seams.h"
 #include "state/Module1.h"
 
 namespace Module1 {

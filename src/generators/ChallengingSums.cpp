@@ -4,8 +4,8 @@
 // first coefficient in tenths, and an equation 2 drawn freely.
 #include "generators/EquationRules.h"
 #include "generators/GeneratorMath.h"
-#include "platform/numbers.h"
-#include "platform/seams.h"
+#include "base/numbers.h"
+#include "base/seams.h"
 #include "state/Module1.h"
 
 namespace Module1 {

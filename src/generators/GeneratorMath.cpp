@@ -1,7 +1,7 @@
 #include "generators/GeneratorMath.h"
 
-#include "platform/numbers.h"
-#include "platform/seams.h"
+#include "base/numbers.h"
+#include "base/seams.h"
 #include "state/Module1.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "platform/Window.h"
 #include "platform/contrast.h"
 #include "platform/keyevents.h"
-#include "platform/keys.h"
+#include "base/keys.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

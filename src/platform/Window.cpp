@@ -1,7 +1,7 @@
 #include "platform/Window.h"
 
 #include "platform/keyevents.h"
-#include "platform/keys.h"
+#include "base/keys.h"
 #include "platform/menus.h"
 
 #include <QApplication>

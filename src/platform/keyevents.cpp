@@ -1,6 +1,6 @@
 #include "platform/keyevents.h"
 
-#include "platform/keys.h"
+#include "base/keys.h"
 
 #include <QKeyEvent>
 

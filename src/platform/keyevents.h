@@ -1,5 +1,5 @@
 #pragma once
-// The key of a key press as key-down handlers receive it (platform/keys.h):
+// The key of a key press as key-down handlers receive it (base/keys.h):
 // the window runtime's side of the keys, which reads Qt's key events.
 #include <QString>
 #include <QStringList>

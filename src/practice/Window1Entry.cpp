@@ -4,7 +4,7 @@
 #include "practice/Window1.h"
 
 #include "platform/desktopseams.h"
-#include "platform/keys.h"
+#include "base/keys.h"
 #include "presentation/TextColours.h"
 #include "rules/KeyedInPair.h"
 #include "state/Module1.h"

@@ -2,8 +2,8 @@
 // percentage, awards and bombs, and the feedback message.
 #include "practice/Window1.h"
 
-#include "platform/numbers.h"
-#include "platform/seams.h"
+#include "base/numbers.h"
+#include "base/seams.h"
 #include "presentation/Pictures.h"
 #include "presentation/TextColours.h"
 #include "presentation/TypedAnswers.h"

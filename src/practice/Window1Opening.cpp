@@ -3,9 +3,9 @@
 #include "practice/Window1.h"
 
 #include "platform/desktopseams.h"
-#include "platform/numbers.h"
-#include "platform/seams.h"
-#include "platform/text.h"
+#include "base/numbers.h"
+#include "base/seams.h"
+#include "base/text.h"
 #include "presentation/LevelPanel.h"
 #include "presentation/TextColours.h"
 #include "state/Module1.h"

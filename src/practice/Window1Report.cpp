@@ -5,7 +5,7 @@
 // headers, rows and page breaks are drawn as in every report (ReportPrinting.h).
 #include "practice/Window1.h"
 
-#include "platform/numbers.h"
+#include "base/numbers.h"
 #include "platform/printing.h"
 #include "presentation/ReportPrinting.h"
 #include "state/Module1.h"

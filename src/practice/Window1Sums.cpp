@@ -3,9 +3,9 @@
 #include "practice/Window1.h"
 
 #include "platform/desktopseams.h"
-#include "platform/keys.h"
-#include "platform/numbers.h"
-#include "platform/seams.h"
+#include "base/keys.h"
+#include "base/numbers.h"
+#include "base/seams.h"
 #include "presentation/TextColours.h"
 #include "rules/AnswerRules.h"
 #include "rules/HelpPageCase.h"

@@ -1,7 +1,7 @@
 #include "rules/AnswerRules.h"
 
-#include "platform/numbers.h"
-#include "platform/text.h"
+#include "base/numbers.h"
+#include "base/text.h"
 #include "state/Module1.h"
 
 namespace answers {

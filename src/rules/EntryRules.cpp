@@ -1,6 +1,6 @@
 #include "rules/EntryRules.h"
 
-#include "platform/keys.h"
+#include "base/keys.h"
 #include "rules/KeyedInPair.h"
 #include "state/Exact.h"
 #include "state/Module1.h"

@@ -1,7 +1,7 @@
 #include "rules/KeyedInPair.h"
 
-#include "platform/keys.h"
-#include "platform/numbers.h"
+#include "base/keys.h"
+#include "base/numbers.h"
 #include "rules/HelpPageCase.h"
 #include "state/Module1.h"
 

@@ -2,7 +2,7 @@
 
 #include "help/HelpPages.h"
 #include "platform/menus.h"
-#include "platform/text.h"
+#include "base/text.h"
 #include "practice/Window1.h"
 #include "shell/AboutBox.h"
 #include "shell/PrintCommands.h"

@@ -1,6 +1,6 @@
 #include "state/Exact.h"
 
-#include "platform/numbers.h"
+#include "base/numbers.h"
 
 #include <cmath>
 #include <string>

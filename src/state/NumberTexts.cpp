@@ -4,7 +4,7 @@
 // tips the result, so the pupil's rounding of the exact answer is the rule.
 #include "state/Module1.h"
 
-#include "platform/numbers.h"
+#include "base/numbers.h"
 
 #include <cmath>
 

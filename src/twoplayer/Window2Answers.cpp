@@ -3,7 +3,7 @@
 // signed decimal number and a few editing keys reach a field.
 #include "twoplayer/Window2.h"
 
-#include "platform/keys.h"
+#include "base/keys.h"
 #include "state/Module1.h"
 
 void Window2::Answer1_GotFocus() { setLook(1, true); }

@@ -3,7 +3,7 @@
 #include "twoplayer/Window2.h"
 
 #include "platform/desktopseams.h"
-#include "platform/text.h"
+#include "base/text.h"
 #include "state/Module1.h"
 #include "twoplayer/Window2Panels.h"
 

@@ -3,8 +3,8 @@
 // the other player.
 #include "twoplayer/Window2.h"
 
-#include "platform/numbers.h"
-#include "platform/seams.h"
+#include "base/numbers.h"
+#include "base/seams.h"
 #include "presentation/TextColours.h"
 #include "presentation/TypedAnswers.h"
 #include "rules/VerdictMessages.h"

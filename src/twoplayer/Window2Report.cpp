@@ -7,7 +7,7 @@
 // practice report (presentation/ReportPrinting.h).
 #include "twoplayer/Window2.h"
 
-#include "platform/numbers.h"
+#include "base/numbers.h"
 #include "presentation/ReportPrinting.h"
 #include "state/Module1.h"
 #include "twoplayer/Window2Panels.h"

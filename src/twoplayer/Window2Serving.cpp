@@ -3,7 +3,7 @@
 #include "twoplayer/Window2.h"
 
 #include "platform/desktopseams.h"
-#include "platform/numbers.h"
+#include "base/numbers.h"
 #include "presentation/TextColours.h"
 #include "rules/AnswerRules.h"
 #include "state/Module1.h"

@@ -2,8 +2,8 @@
 // What the generator tests share: random numbers scripted by the values they
 // should give, the way the windows call a generator, and the checks that
 // every generated sum must pass.
-#include "platform/numbers.h"
-#include "platform/seams.h"
+#include "base/numbers.h"
+#include "base/seams.h"
 #include "state/Module1.h"
 
 #include <QList>

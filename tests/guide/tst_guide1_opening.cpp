@@ -4,7 +4,7 @@
 // usable beside it.
 #include "guide/Guide1.h"
 #include "platform/menus.h"
-#include "platform/seams.h"
+#include "base/seams.h"
 #include "state/Module1.h"
 #include "support/practice.h"
 #include "support/shellfixture.h"

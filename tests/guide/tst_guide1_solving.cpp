@@ -7,9 +7,9 @@
 // sum in the printed report.
 #include "guide/Guide1.h"
 #include "guide/guidepupil.h"
-#include "platform/numbers.h"
+#include "base/numbers.h"
 #include "platform/printrecorder.h"
-#include "platform/seams.h"
+#include "base/seams.h"
 #include "presentation/TextColours.h"
 #include "state/Exact.h"
 #include "state/Module1.h"

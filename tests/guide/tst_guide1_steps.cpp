@@ -4,7 +4,7 @@
 // as text, with its red marks, placeholders and messages.
 #include "guide/Guide1.h"
 #include "guide/guidepupil.h"
-#include "platform/seams.h"
+#include "base/seams.h"
 #include "presentation/TextColours.h"
 #include "state/Module1.h"
 #include "support/testing.h"

@@ -5,7 +5,7 @@
 #include "guide/Guide1.h"
 #include "guide/Guide2.h"
 #include "guide/guidepupil.h"
-#include "platform/seams.h"
+#include "base/seams.h"
 #include "presentation/TextColours.h"
 #include "state/Module1.h"
 #include "support/testing.h"

@@ -4,8 +4,8 @@
 #include "platform/Window.h"
 #include "platform/contrast.h"
 #include "platform/fonts.h"
-#include "platform/keys.h"
-#include "platform/seams.h"
+#include "base/keys.h"
+#include "base/seams.h"
 #include "support/painted.h"
 #include "support/testing.h"
 

@@ -1,7 +1,7 @@
 // The equation-entry fields of the practice window as the pupil types into
 // them: the key filter and the take-back rules of the six number fields, the
 // sign and caret of the second coefficients, and the two letter fields.
-#include "platform/numbers.h"
+#include "base/numbers.h"
 #include "presentation/TextColours.h"
 #include "state/Module1.h"
 #include "support/practice.h"

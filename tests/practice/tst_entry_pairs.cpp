@@ -2,7 +2,7 @@
 // refusals with their messages and focus, the accepted pair as the current
 // sum (equation texts, coefficient texts, expected answers, help page), the
 // repeat check, and the accepted pair marked like a computer-set sum.
-#include "platform/numbers.h"
+#include "base/numbers.h"
 #include "presentation/TextColours.h"
 #include "state/Module1.h"
 #include "support/practice.h"

@@ -6,7 +6,7 @@
 // out by hand: in "Times" a character is 0.55 of the size wide, in any other
 // font 0.8 of it.
 #include "platform/desktopseams.h"
-#include "platform/numbers.h"
+#include "base/numbers.h"
 #include "platform/printrecorder.h"
 #include "practice/Window1.h"
 #include "presentation/TextColours.h"

@@ -2,9 +2,9 @@
 // type of sums, setting up sums, the answer fields, marking and scoring,
 // awards and bombs, the clock and the limit of sums.
 #include "platform/desktopseams.h"
-#include "platform/keys.h"
-#include "platform/numbers.h"
-#include "platform/seams.h"
+#include "base/keys.h"
+#include "base/numbers.h"
+#include "base/seams.h"
 #include "presentation/Pictures.h"
 #include "presentation/TextColours.h"
 #include "rules/AnswerRules.h"
@@ -141,6 +141,7 @@ void Window1Test::nameRule_data() {
     QTest::newRow("digit first") << 1 << "1" << "" << false << false;
     QTest::newRow("blank first") << 1 << " " << "" << false << false;
     QTest::newRow("punctuation first") << 2 << "." << "" << false << false;
+    QTest::newRow("accented first letter: refused, the rest stays") << 1 << "Özge" << "zge" << true << true;
     QTest::newRow("digits and blanks after a letter") << 1 << "A1 b" << "A1 b" << true << true;
 }
 

@@ -7,7 +7,7 @@
 // whole or not at all. CTest runs this under "C" and again under compiled
 // fr_FR and de_DE (a comma) and fa_IR (Persian: Qt's separator U+066B, the
 // program's the point); each row runs under the locale it names.
-#include "platform/numbers.h"
+#include "base/numbers.h"
 #include "state/Module1.h"
 #include "support/locales.h"
 #include "support/testing.h"

@@ -8,9 +8,9 @@
 // other one is refused.
 #include "guide/Guide1.h"
 #include "guide/Guide2.h"
-#include "platform/numbers.h"
+#include "base/numbers.h"
 #include "platform/printrecorder.h"
-#include "platform/seams.h"
+#include "base/seams.h"
 #include "practice/Window1.h"
 #include "state/Module1.h"
 #include "support/locales.h"

@@ -1,6 +1,6 @@
 // How answers are written, typed and judged, and which help page fits a sum.
 // Texts are written with "." and run with "." and "," as the separator.
-#include "platform/numbers.h"
+#include "base/numbers.h"
 #include "rules/AnswerRules.h"
 #include "rules/HelpPageCase.h"
 #include "state/Module1.h"

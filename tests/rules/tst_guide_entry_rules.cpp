@@ -2,7 +2,7 @@
 // text, how an entry is read (no digit is no answer), the texts of the
 // multiplied and combined equations, and the first unknown cut to four and
 // two decimals from exact values.
-#include "platform/numbers.h"
+#include "base/numbers.h"
 #include "rules/EliminationRules.h"
 #include "rules/EntryRules.h"
 #include "rules/GuideNumbers.h"

@@ -4,7 +4,7 @@
 // right-hand-side and last rows (in both guides' variants), their notes, and
 // a final answer right as the guide's working gives it or as exact
 // arithmetic does.
-#include "platform/numbers.h"
+#include "base/numbers.h"
 #include "rules/GuideNumbers.h"
 #include "rules/StepRules.h"
 #include "state/Module1.h"

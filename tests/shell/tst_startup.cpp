@@ -6,7 +6,7 @@
 #include "platform/Window.h"
 #include "platform/contrast.h"
 #include "platform/printing.h"
-#include "platform/seams.h"
+#include "base/seams.h"
 #include "practice/Window1.h"
 #include "shell/Menu.h"
 #include "state/Module1.h"

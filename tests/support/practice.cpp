@@ -1,6 +1,6 @@
 #include "support/practice.h"
 
-#include "platform/seams.h"
+#include "base/seams.h"
 #include "state/Module1.h"
 
 #include <QHash>

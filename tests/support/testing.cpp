@@ -5,9 +5,9 @@
 #include "platform/Window.h"
 #include "platform/desktopseams.h"
 #include "platform/fonts.h"
-#include "platform/numbers.h"
+#include "base/numbers.h"
 #include "platform/printing.h"
-#include "platform/seams.h"
+#include "base/seams.h"
 #include "state/Module1.h"
 
 namespace testing {

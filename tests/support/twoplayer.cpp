@@ -1,6 +1,6 @@
 #include "support/twoplayer.h"
 
-#include "platform/keys.h"
+#include "base/keys.h"
 #include "practice/Window1.h"
 #include "state/Module1.h"
 #include "support/practice.h"

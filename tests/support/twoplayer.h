@@ -40,7 +40,7 @@ void mark(Window2& w, int player, bool first, bool second);
 void next(Window2& w, int player);
 
 // Presses keys in a widget as the keyboard gives them: each character is a
-// control code of platform/keys.h (Backspace, Tab, Return, the arrows...) or
+// control code of base/keys.h (Backspace, Tab, Return, the arrows...) or
 // a printable character, accented letters and the en dash included.
 void press(QWidget& widget, const QString& keys);
 

@@ -2,7 +2,7 @@
 // any number of separators, signs and blanks, drops the arrows, and lets
 // Return pass without marking anything) and the highlight of the player whose
 // field holds the keyboard focus.
-#include "platform/keys.h"
+#include "base/keys.h"
 #include "platform/Window.h"
 #include "platform/desktopseams.h"
 #include "state/Module1.h"

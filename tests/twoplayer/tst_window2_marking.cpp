@@ -4,7 +4,7 @@
 // keyboard to the other player.
 #include "platform/Window.h"
 #include "platform/desktopseams.h"
-#include "platform/seams.h"
+#include "base/seams.h"
 #include "presentation/TextColours.h"
 #include "state/Module1.h"
 #include "support/testing.h"

@@ -9,7 +9,7 @@
 // font 0.8 of it.
 #include "platform/desktopseams.h"
 #include "platform/menus.h"
-#include "platform/numbers.h"
+#include "base/numbers.h"
 #include "platform/printrecorder.h"
 #include "presentation/TextColours.h"
 #include "state/Module1.h"

@@ -1,8 +1,8 @@
 #include "screens.h"
 
 #include "platform/Window.h"
-#include "platform/numbers.h"
-#include "platform/seams.h"
+#include "base/numbers.h"
+#include "base/seams.h"
 #include "practice/Window1.h"
 #include "shell/AboutBox.h"
 #include "shell/InfoBox.h"

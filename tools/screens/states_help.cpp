@@ -6,7 +6,7 @@
 
 #include "help/HelpPages.h"
 #include "platform/Window.h"
-#include "platform/numbers.h"
+#include "base/numbers.h"
 #include "practice/Window1.h"
 #include "state/Module1.h"
 

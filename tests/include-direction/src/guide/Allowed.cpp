@@ -2,6 +2,8 @@
 #include "Guide.h"
 #include <practice/Practice.h>
 #  include "platform/Base.h"
+#include "platform/Widgets.h"
+#include "rules/ForWidgetsOnly.h"
 	#include"../state/Values.h"
 #include <QString>
 #include <QtWidgets/QWidget>

@@ -1,1 +1,1 @@
-// The lowest folder.
+// A header of the window runtime, below every window folder.

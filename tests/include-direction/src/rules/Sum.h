@@ -1,2 +1,2 @@
 // A rule of the folder itself, on numbers.
-#include "platform/numbers.h"
+#include "base/numbers.h"

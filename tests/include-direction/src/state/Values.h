@@ -1,1 +1,1 @@
-#include "platform/numbers.h"
+#include "base/numbers.h"

@@ -1,7 +1,7 @@
 // The conversions between numbers and texts. Each table runs with "." and
 // with "," as the system's decimal separator: the expected texts are written
 // with "." and the separator is swapped in.
-#include "platform/numbers.h"
+#include "base/numbers.h"
 #include "support/testing.h"
 
 #include <QTest>

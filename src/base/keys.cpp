@@ -1,6 +1,6 @@
-#include "platform/keys.h"
+#include "base/keys.h"
 
-#include "platform/numbers.h"
+#include "base/numbers.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/seams.h"
+#include "base/seams.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
