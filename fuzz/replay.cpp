@@ -28,7 +28,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,6 +37,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/cputime.h"
 #include "support/memory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
@@ -132,13 +132,6 @@ std::vector<Seed> readSeeds(const std::vector<std::filesystem::path>& folders) {
         seeds.push_back({file, std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {})});
     }
     return seeds;
-}
-
-// The processor time this thread has used, in milliseconds.
-double threadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
 // A long replay's target must level off, as the monkey's program must. After

@@ -40,6 +40,7 @@
 #include "platform/printrecorder.h"
 #include "platform/seams.h"
 #include "state/Module1.h"
+#include "support/cputime.h"
 #include "support/locales.h"
 #include "support/memory.h"
 #include "support/shellfixture.h"
@@ -62,7 +63,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -536,13 +536,6 @@ const Growth kGrowth = [] {
     const qint64 ms = std::clamp<qint64>(qint64(kEvents) * (memory::sanitized() ? 25 : 5), 300000, INT_MAX);
     return qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(ms));
 }();
-
-// The processor time this thread has used, in milliseconds.
-double threadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
-}
 
 // The processor time one event may take. The slowest event of an optimised
 // build takes about a tenth of a second (1,000,000 events). A busy machine
