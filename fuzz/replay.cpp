@@ -150,8 +150,9 @@ public:
     // at most, in both builds (by 109 kB at most over 16,000). Left to queue
     // the window system's events (fuzz_guide without
     // fuzzing::deliverPendingEvents), the guide target's grew by 15 MB, and
-    // its last eighth took 2.5 times as long as the eighth from the quarter;
-    // a healthy target's took up to 1.5 times as long on a busy machine.
+    // its last eighth took 2.2 to 2.6 times as long as the eighth from the
+    // quarter, 3.3 times in a sanitizer build; a healthy target's took up to
+    // 1.5 times as long on a busy machine.
     static constexpr long long kGrowthKilobytes = 512;
     static constexpr double kSlowerAtMost = 3;
     static constexpr double kSlackMilliseconds = 100;
