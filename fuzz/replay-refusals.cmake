@@ -1,13 +1,19 @@
-# A replay that would replay no seed fails, and says why in one line:
-#   cmake -DREPLAY=<a replay_fuzz_* executable> -DWORK=<scratch folder> -P replay-refusals.cmake
+# A replay refuses what it cannot do as asked, and says why in one line; and
+# every replay_* case CTest runs is told how many seeds to find:
+#   cmake -DREPLAY=<a replay_fuzz_* executable> -DWORK=<scratch folder>
+#         -DCTEST=<ctest> -DBUILD=<build folder> -P replay-refusals.cmake
 # Each row below runs the replay on folders made afresh under WORK and asks
-# for its exit code and the line it prints; a row that passes where it
-# should fail, or fails for another reason, fails this check.
+# for its exit code and what it prints; a row that passes where it should
+# fail, or fails for another reason, fails this check.
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/empty ${WORK}/folders-only/inner ${WORK}/one-seed)
+file(MAKE_DIRECTORY ${WORK}/empty ${WORK}/folders-only/inner ${WORK}/one-seed ${WORK}/two-seeds ${WORK}/broken-link)
 file(WRITE ${WORK}/one-seed/seed "1.5")
+file(WRITE ${WORK}/two-seeds/first "1.5")
+file(WRITE ${WORK}/two-seeds/second "2,5")
+file(WRITE ${WORK}/broken-link/seed "1.5")
+file(CREATE_LINK ${WORK}/nowhere ${WORK}/broken-link/gone SYMBOLIC)
 
 set(faults)
 # replay(<what the row shows> <exit code> <regular expression of its output> [argument ...])
@@ -20,6 +26,7 @@ function(replay what code pattern)
   endif()
 endfunction()
 
+# No seed to replay, or other seeds than the build counted.
 replay("a seed folder emptied" 1 "^replay: seed folder [^\n]*/empty holds no file\n$" ${WORK}/empty)
 replay("a seed folder misnamed" 1 "^replay: seed folder [^\n]*/missing does not exist\n$" ${WORK}/missing)
 replay("a seed folder whose entries are all folders" 1 "^replay: seed folder [^\n]*/folders-only holds no file\n$"
@@ -29,11 +36,70 @@ replay("an emptied folder beside one with a seed" 1 "^replay: seed folder [^\n]*
 replay("no seed folder given" 1 "^replay: no seed file to replay[^\n]*\n$" --inputs 0)
 replay("a seed lost since the build counted them" 1 "^replay: found 1 seed files where 2 were expected\n$"
        --expect-seeds 2 ${WORK}/one-seed)
+replay("a seed added since the build counted them" 1 "^replay: found 2 seed files where 1 were expected\n$"
+       --expect-seeds 1 ${WORK}/two-seeds)
+replay("a seed that is a link to nothing" 1 "^replay: seed file [^\n]*/broken-link/gone is a link to nothing\n$"
+       --expect-seeds 2 ${WORK}/broken-link)
+replay("a seed that is a link to nothing, with no count to meet" 1
+       "^replay: seed file [^\n]*/broken-link/gone is a link to nothing\n$" ${WORK}/broken-link)
+
+# A command line it does not understand.
+set(usage "\nusage: replay ")
+replay("random inputs not counted in digits" 2 "^replay: --inputs takes a whole number, not \"abc\"${usage}"
+       --inputs abc ${WORK}/one-seed)
+replay("random inputs counted with an exponent" 2 "^replay: --inputs takes a whole number, not \"1e3\"${usage}"
+       --inputs 1e3 ${WORK}/one-seed)
+replay("a negative count of random inputs" 2 "^replay: --inputs takes a whole number, not \"-5\"${usage}"
+       --inputs -5 ${WORK}/one-seed)
+replay("a count of random inputs missing" 2 "^replay: --inputs takes a whole number, and none follows${usage}"
+       ${WORK}/one-seed --inputs)
+replay("a seed count not in digits" 2 "^replay: --expect-seeds takes a whole number, not \"one\"${usage}"
+       --expect-seeds one ${WORK}/one-seed)
+replay("an option misspelt" 2 "^replay: no option --input${usage}" --input 5 ${WORK}/one-seed)
+replay("an option it has not" 2 "^replay: no option -v${usage}" -v ${WORK}/one-seed)
+
+# What it does run.
 replay("the seeds as counted" 0 "^replayed 1 seed files and 0 random inputs\n$"
        --inputs 0 --expect-seeds 1 ${WORK}/one-seed)
 replay("one random input run again alone, which needs no seed" 0 "^replayed 0 seed files and 1 random inputs\n$"
        --only 3)
 
+# Every replay_* case is told how many seeds to find: without the count, a
+# seed lost or moved would pass unnoticed.
+execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${BUILD} RESULT_VARIABLE result
+                OUTPUT_VARIABLE listing)
+if(NOT result EQUAL 0)
+  set(faults "${faults}\n  ctest could not list the tests of ${BUILD}")
+else()
+  set(replays 0)
+  string(JSON tests LENGTH "${listing}" tests)
+  math(EXPR last "${tests} - 1")
+  foreach(index RANGE ${last})
+    string(JSON name GET "${listing}" tests ${index} name)
+    if(NOT name MATCHES "^replay_fuzz_")
+      continue()
+    endif()
+    math(EXPR replays "${replays} + 1")
+    string(JSON words LENGTH "${listing}" tests ${index} command)
+    set(counted FALSE)
+    math(EXPR words "${words} - 2")
+    foreach(word RANGE ${words})
+      string(JSON option GET "${listing}" tests ${index} command ${word})
+      math(EXPR next "${word} + 1")
+      string(JSON count GET "${listing}" tests ${index} command ${next})
+      if(option STREQUAL "--expect-seeds" AND count MATCHES "^[0-9]+$")
+        set(counted TRUE)
+      endif()
+    endforeach()
+    if(NOT counted)
+      set(faults "${faults}\n  CTest's ${name} is not told how many seeds to find (--expect-seeds)")
+    endif()
+  endforeach()
+  if(replays EQUAL 0)
+    set(faults "${faults}\n  ctest lists no replay_fuzz_* case in ${BUILD}")
+  endif()
+endif()
+
 if(faults)
-  message(FATAL_ERROR "the replay's seed requirement failed:${faults}")
+  message(FATAL_ERROR "the replay's refusals failed:${faults}")
 endif()

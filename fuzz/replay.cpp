@@ -7,15 +7,22 @@
 //   replay_<target> [--inputs N] [--seed S] [--max-len L] [--expect-seeds K] FOLDER ...
 //   replay_<target> [--seed S] [--max-len L] --only I
 //
+// Every value is a whole number in digits; a value of another form, or an
+// option not listed, is refused with one line and the usage (exit code 2).
 // A replay that reads no seed file proves little, so it fails before the
 // first input, with one line on stderr, when a folder given does not exist or
-// holds no file, when no seed file is given at all, or when it finds other
-// than K seed files (K: the folders' files as the build counted them).
+// holds no file, when a seed file is a link to nothing, when no seed file is
+// given at all, or when it finds other than K seed files (K: the folders'
+// files as the build counted them).
+// A long replay is judged as the monkey judges the program: the target's
+// memory and the time of its inputs must stay flat (Levels, below).
 // The input running when the process died is named on stderr: a seed file,
 // or the index of a random input, which --only I runs again alone (a target
 // that keeps its window from one input to the next may need those before it);
 // that run reads no seeds.
 #include <algorithm>
+#include <charconv>
+#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +36,9 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+#include "support/cputime.h"
+#include "support/memory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 // Only some targets set themselves up once before the first input.
@@ -63,13 +73,27 @@ void run(const std::vector<uint8_t>& input) {
     LLVMFuzzerTestOneInput(data.get(), input.size());
 }
 
-[[noreturn]] void usage() {
-    std::fprintf(stderr, "usage: replay [--inputs N] [--seed S] [--max-len L] [--expect-seeds K] FOLDER ...\n"
-                         "       replay [--seed S] [--max-len L] --only I\n");
+const char kUsage[] = "usage: replay [--inputs N] [--seed S] [--max-len L] [--expect-seeds K] FOLDER ...\n"
+                      "       replay [--seed S] [--max-len L] --only I\n";
+
+// A command line the replay does not understand: one line on what is wrong, then the usage.
+[[noreturn]] void usage(const std::string& why) {
+    std::fprintf(stderr, "replay: %s\n%s", why.c_str(), kUsage);
     std::exit(2);
 }
 
+// An option's value: a whole number in digits alone, no sign, no exponent.
+unsigned long wholeNumber(const std::string& option, const char* text) {
+    const char* end = text + std::strlen(text);
+    unsigned long value = 0;
+    const auto [stop, error] = std::from_chars(text, end, value);
+    if (text == end || stop != end || error != std::errc() || value > static_cast<unsigned long>(LONG_MAX))
+        usage(option + " takes a whole number, not \"" + text + "\"");
+    return value;
+}
+
 [[noreturn]] void refuse(const std::string& why) {
+    std::fflush(stdout);
     std::fprintf(stderr, "replay: %s\n", why.c_str());
     std::exit(1);
 }
@@ -91,8 +115,11 @@ std::vector<Seed> readSeeds(const std::vector<std::filesystem::path>& folders) {
                    (std::filesystem::exists(folder, error) ? " is not a folder" : " does not exist"));
         const std::size_t before = files.size();
         for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-             entry.increment(error))
+             entry.increment(error)) {
+            if (entry->is_symlink() && !std::filesystem::exists(entry->path(), error))
+                refuse("seed file " + entry->path().string() + " is a link to nothing");
             if (entry->is_regular_file()) files.push_back(entry->path());
+        }
         if (error) refuse("cannot read seed folder " + folder.string() + ": " + error.message());
         if (files.size() == before) refuse("seed folder " + folder.string() + " holds no file");
     }
@@ -107,6 +134,76 @@ std::vector<Seed> readSeeds(const std::vector<std::filesystem::path>& folders) {
     return seeds;
 }
 
+// A long replay's target must level off, as the monkey's program must. After
+// the random input at a quarter of them and after the last, its live heap may
+// have grown by kGrowthKilobytes at most; and the inputs of the last eighth
+// may take kSlowerAtMost times the processor time of those of the eighth from
+// the quarter, and kSlackMilliseconds more (a few milliseconds in all, as the
+// quickest targets take, are at the mercy of the machine). A target that
+// keeps something of every input fails by its memory, one whose inputs grow
+// dearer by their time. A replay of fewer than kLeastInputs random inputs is
+// not judged, and says so: an eighth of them must hold enough inputs, some
+// dear and some cheap, for their times to compare.
+class Levels {
+public:
+    // Over CTest's 2,000 inputs the live heap of every target grew by 102 kB
+    // at most, in both builds (by 109 kB at most over 16,000). Left to queue
+    // the window system's events (fuzz_guide without
+    // fuzzing::deliverPendingEvents), the guide target's grew by 15 MB, and
+    // its last eighth took 2.2 to 2.6 times as long as the eighth from the
+    // quarter, 3.3 times in a sanitizer build; a healthy target's took up to
+    // 1.5 times as long on a busy machine.
+    static constexpr long long kGrowthKilobytes = 512;
+    static constexpr double kSlowerAtMost = 3;
+    static constexpr double kSlackMilliseconds = 100;
+    static constexpr long kLeastInputs = 1000;
+
+    explicit Levels(long inputs) : inputs_(inputs) {
+        if (inputs_ > 0 && !judged())
+            std::printf("memory and time not judged: %ld random inputs are too few (%ld are needed)\n", inputs_,
+                        kLeastInputs);
+    }
+
+    // After `done` random inputs.
+    void after(long done) {
+        if (!judged()) return;
+        const double now = threadMilliseconds();
+        if (done == inputs_ / 4) {
+            heapAtQuarter_ = memory::liveHeapBytes() / 1024;
+            startedAfterQuarter_ = now;
+        } else if (done == inputs_ / 4 + inputs_ / 8) {
+            afterQuarter_ = now - startedAfterQuarter_;
+        } else if (done == inputs_ - inputs_ / 8) {
+            startedLast_ = now;
+        } else if (done == inputs_) {
+            heapAtEnd_ = memory::liveHeapBytes() / 1024;
+            last_ = now - startedLast_;
+        }
+    }
+
+    // What grew beyond its bound, if anything.
+    std::string verdict() const {
+        if (!judged()) return {};
+        std::printf("live heap %lld kB after random input %ld, %lld kB after %ld; %.0f ms for the eighth from there, "
+                    "%.0f ms for the last\n",
+                    heapAtQuarter_, inputs_ / 4, heapAtEnd_, inputs_, afterQuarter_, last_);
+        if (heapAtEnd_ - heapAtQuarter_ > kGrowthKilobytes)
+            return "memory grew by " + std::to_string(heapAtEnd_ - heapAtQuarter_) + " kB from random input " +
+                   std::to_string(inputs_ / 4) + " to " + std::to_string(inputs_);
+        if (last_ > kSlowerAtMost * afterQuarter_ + kSlackMilliseconds)
+            return "the last eighth of the random inputs took " + std::to_string(long(last_)) + " ms, the eighth from " +
+                   "a quarter of them " + std::to_string(long(afterQuarter_)) + " ms";
+        return {};
+    }
+
+private:
+    bool judged() const { return inputs_ >= kLeastInputs; }
+
+    long inputs_;
+    long long heapAtQuarter_ = 0, heapAtEnd_ = 0;
+    double startedAfterQuarter_ = 0, afterQuarter_ = 0, startedLast_ = 0, last_ = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,15 +216,15 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto value = [&] {
-            if (++i >= argc) usage();
-            return std::strtol(argv[i], nullptr, 10);
+            if (++i >= argc) usage(arg + " takes a whole number, and none follows");
+            return wholeNumber(arg, argv[i]);
         };
-        if (arg == "--inputs") inputs = value();
-        else if (arg == "--seed") seed = static_cast<unsigned long>(value());
-        else if (arg == "--max-len") maxLength = value();
-        else if (arg == "--only") only = value();
-        else if (arg == "--expect-seeds") expectedSeeds = value();
-        else if (arg.starts_with("--")) usage();
+        if (arg == "--inputs") inputs = long(value());
+        else if (arg == "--seed") seed = value();
+        else if (arg == "--max-len") maxLength = long(value());
+        else if (arg == "--only") only = long(value());
+        else if (arg == "--expect-seeds") expectedSeeds = long(value());
+        else if (arg.starts_with("-")) usage("no option " + arg);
         else folders.emplace_back(arg);
     }
 
@@ -154,6 +251,7 @@ int main(int argc, char** argv) {
 
     // Every input draws from its own generator, so that one can be run alone.
     long random = 0;
+    Levels levels(only < 0 ? inputs : 0);
     for (long i = only < 0 ? 0 : only; i < (only < 0 ? inputs : only + 1); ++i) {
         std::mt19937_64 generator(seed * 1000003 + static_cast<unsigned long>(i));
         std::vector<uint8_t> input(std::uniform_int_distribution<long>(0, maxLength)(generator));
@@ -162,7 +260,9 @@ int main(int argc, char** argv) {
                       seed, maxLength, i);
         run(input);
         ++random;
+        levels.after(i + 1);
     }
+    if (const std::string why = levels.verdict(); !why.empty()) refuse(why);
     std::printf("replayed %zu seed files and %ld random inputs\n", seeds.size(), random);
     return 0;
 }

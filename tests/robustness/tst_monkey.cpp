@@ -11,15 +11,23 @@
 // Now and then the pupil keys in a pair with a zero coefficient, and works an
 // open guide (by elimination or by substitution) a step further, up to its
 // "Done": no sum is marked twice, and a guide hands answers only to the sum it
-// was opened on. Over the whole run the program's memory must level off: from
-// a quarter of the run to its end it may grow by a few megabytes at most (a
-// run of fewer than 10,000 events in all is too short to judge, and says so).
-// The program keeps the system's decimal separator; CTest runs the monkey
-// under "C" and again under a real comma locale (tst_monkey_de_DE), which it
-// first checks is really loaded.
+// was opened on. Each seed is a row of two test functions: `run`, in which the
+// pupil may quit and the program is started again, and `session`, in which
+// the pupil keeps to one practice session and the practice window lives
+// through the whole row. Over each row the program's memory must level off
+// (MemoryWatch, below). The program keeps the system's decimal separator;
+// CTest runs the monkey under "C" and again under a real comma locale
+// (tst_monkey_de_DE), which it first checks is really loaded.
 //
-// A failing seed is printed; replay it with
-//   TANDREL_MONKEY_SEED=<seed> TANDREL_MONKEY_EVENTS=<n> build/bin/tst_monkey
+// Settings, each refused with one line when it is not what it takes:
+//   TANDREL_MONKEY_EVENTS=<n>  events a row (5,000 unless set; 1 to 2147483647)
+//   TANDREL_MONKEY_SEED=<s>    one seed, 0 to 4294967295, in place of the four
+//   TANDREL_MONKEY_GROWTH=unowned|window  growth put in on purpose (CTest's
+//                              check that the memory check sees it)
+// A row takes the same path whether it runs after others or alone, so every
+// row prints the command that runs it again alone, and a failure prints it
+// once more:
+//   QT_QPA_PLATFORM=offscreen TANDREL_MONKEY_SEED=<seed> TANDREL_MONKEY_EVENTS=<n> build/bin/tst_monkey run
 // A long run gets a time limit to match (QTEST_FUNCTION_TIMEOUT, when set, wins).
 #include "guide/Guide1.h"
 #include "guide/Guide2.h"
@@ -32,6 +40,7 @@
 #include "platform/printrecorder.h"
 #include "base/seams.h"
 #include "state/Module1.h"
+#include "support/cputime.h"
 #include "support/locales.h"
 #include "support/memory.h"
 #include "support/shellfixture.h"
@@ -52,7 +61,10 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <ctime>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
 
 using namespace platform;
 
@@ -79,10 +91,40 @@ QString tutorialProblem() {
     return {};
 }
 
+// What the pupil may do: anything, quitting and starting the program again
+// included, or keep to one practice session, in which the practice window
+// lives through the whole row: never quitting, nor printing, which ends the
+// session, nor turning to two players, which hides the practice window for good.
+enum class Pupil { MayQuit, Stays };
+
+// Growth put in on purpose, to show that the memory check sees it (the
+// setting TANDREL_MONKEY_GROWTH): a kilobyte kept at every key the pupil
+// types, by nothing that is ever freed, or by the practice window.
+enum class Growth { None, Unowned, InWindow };
+
+struct Kept {
+    const Kept* previous;
+    char bytes[1024 - sizeof(const Kept*)];
+};
+
+struct KeptByWindow : QObject {
+    using QObject::QObject;
+    char bytes[1024 - sizeof(QObject)];
+};
+
+void growAtKey(Growth growth) {
+    static const Kept* kept = nullptr;  // the chain of unowned blocks, never freed
+    if (growth == Growth::Unowned) kept = new Kept{kept, {1}};
+    else if (Window1* practice = growth == Growth::InWindow ? Window1::existing() : nullptr)
+        std::fill_n((new KeptByWindow(practice))->bytes, sizeof KeptByWindow::bytes, '\1');
+}
+
 struct Monkey {
-    explicit Monkey(quint32 seed) : random(seed) {}
+    Monkey(quint32 seed, Pupil pupil, Growth growth) : random(seed), stays(pupil == Pupil::Stays), growth(growth) {}
 
     QRandomGenerator random;
+    const bool stays;
+    const Growth growth;
     QTemporaryDir paper;
     qint64 ticks = 3600 * 60;
     QString problem;
@@ -90,6 +132,20 @@ struct Monkey {
     int markedNow = 0;  // the sum marked during the current event
     int handedBack = 0; // sums marked through a guide's "Done"
     int substituted = 0; // of them, through the substitution guide's
+
+    // The program started afresh, its outside world scripted from the seed.
+    void launch() {
+        testing::startProgram(QString());
+        script();
+        watchMarking();
+    }
+
+    // The program started afresh where the pupil has quit; true then.
+    bool startedAgain() {
+        if (!Windows::open().empty()) return false;
+        launch();
+        return true;
+    }
 
     // Notes every marking of the practice window (its handler sets R afresh
     // at each marking).
@@ -257,6 +313,9 @@ struct Monkey {
     // tutorial page; a pupil who presses everything still mostly goes on
     // practising, or working through the page.
     bool reluctant(const QString& window, const QString& control) {
+        if (stays && (control == QStringLiteral("Quit1") || control == QStringLiteral("PrintButton") ||
+                      (window == QStringLiteral("Window1") && control == QStringLiteral("PushButton1"))))
+            return true;
         // Close, Next and Back of a tutorial page, but not its Continue buttons.
         const bool leavesTutorial = window.startsWith(QStringLiteral("Revision")) &&
                                     control.endsWith(QStringLiteral("Button")) &&
@@ -303,7 +362,8 @@ struct Monkey {
             for (QAction* action : menu->actions())
                 if (!action->isSeparator()) names << action->objectName();
         const QString name = names.at(below(int(names.size())));
-        if ((name == QStringLiteral("FileQuit") || name == QStringLiteral("FilePrint")) && below(4) != 0) return {};
+        if ((name == QStringLiteral("FileQuit") || name == QStringLiteral("FilePrint")) && (stays || below(4) != 0))
+            return {};
         bar->choose(name);
         return QStringLiteral("menu %1").arg(name);
     }
@@ -325,6 +385,7 @@ struct Monkey {
         QWidget* target = below(4) == 0 ? someField() : QApplication::focusWidget();
         if (!target) target = QApplication::activeWindow();
         if (!target) return {};
+        growAtKey(growth);
         static const QList<Qt::Key> control = {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Left,
                                                Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Delete};
         static const QString printable = QStringLiteral("0123456789012345678901234567890123456789..,,+-+-xyzabcdefgAZ ");
@@ -431,15 +492,41 @@ struct Monkey {
     }
 };
 
-int envOr(const char* name, int fallback) {
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : fallback;
+// A setting that is not what it takes stops the test before it starts, in
+// one line: a run of other events than asked for would prove nothing.
+[[noreturn]] void refuseSetting(const char* name, const char* takes, const QByteArray& value) {
+    std::fprintf(stderr, "%s takes %s, not \"%s\"\n", name, takes, value.constData());
+    std::exit(2);
 }
 
-const int kEvents = envOr("TANDREL_MONKEY_EVENTS", 5000);
+// A whole number written in digits alone, from `least` to `most`; the
+// fallback when the setting is not there.
+qint64 wholeSetting(const char* name, qint64 fallback, qint64 least, qint64 most) {
+    if (!qEnvironmentVariableIsSet(name)) return fallback;
+    const QByteArray text = qgetenv(name);
+    const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    bool ok = false;
+    const qulonglong value = digits ? text.toULongLong(&ok) : 0;
+    if (!ok || value < qulonglong(least) || value > qulonglong(most))
+        refuseSetting(name, qPrintable(QStringLiteral("a whole number from %1 to %2").arg(least).arg(most)), text);
+    return qint64(value);
+}
 
-// Qt Test stops a test function (here: one seed) after five minutes. A long
+const int kEvents = int(wholeSetting("TANDREL_MONKEY_EVENTS", 5000, 1, INT_MAX));
+// The seed of a one-seed replay, or none for the four seeds.
+const std::optional<quint32> kSeed =
+    qEnvironmentVariableIsSet("TANDREL_MONKEY_SEED")
+        ? std::optional<quint32>(quint32(wholeSetting("TANDREL_MONKEY_SEED", 0, 0, UINT_MAX)))
+        : std::nullopt;
+const Growth kGrowth = [] {
+    const QByteArray growth = qgetenv("TANDREL_MONKEY_GROWTH");
+    if (!qEnvironmentVariableIsSet("TANDREL_MONKEY_GROWTH")) return Growth::None;
+    if (growth == "unowned") return Growth::Unowned;
+    if (growth == "window") return Growth::InWindow;
+    refuseSetting("TANDREL_MONKEY_GROWTH", "\"unowned\" or \"window\"", growth);
+}();
+
+// Qt Test stops a test function (here: one row) after five minutes. A long
 // run is given 5 ms an event (25 ms in a sanitizer build, which does the same
 // work many times slower: unoptimised, and every access checked), which a
 // busy machine keeps well within; the limit must be in place before the tests
@@ -450,13 +537,6 @@ const int kEvents = envOr("TANDREL_MONKEY_EVENTS", 5000);
     return qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(ms));
 }();
 
-// The processor time this thread has used, in milliseconds.
-double threadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
-}
-
 // The processor time one event may take. The slowest event of an optimised
 // build takes about a tenth of a second (1,000,000 events). A busy machine
 // stretches even the thread's own time (it shares cores and caches): under
@@ -465,63 +545,79 @@ double threadMilliseconds() {
 // to 1.3 s.
 const double kEventMilliseconds = memory::sanitized() ? 10000 : 1000;
 
-// A long run's memory levels off once Qt has filled its caches, in the first
-// quarter of the run; what the program gains from then to the end is growth
-// that would go on. The quarter and the end count all the events this process
-// runs, over every seed; both times the program is measured just started, so
-// that the windows open at the moment do not count. A shorter run is not
-// judged: its quarter comes before the program's first-use memory is in place.
+// Whether the program's memory levels off over one row, its quarter and end
+// counted in the row's own events, so that the row run alone (a one-seed
+// replay, or the row named on the command line) measures where the whole run
+// did. The measure is the live heap, read where the practice window, with a
+// sum set, is the only window on screen (other windows come and go, each with
+// a picture of itself of a megabyte or two, and before its first sum the
+// practice window holds some 250 kB less): the first time from the row's
+// quarter on, and the last time up to its end. Reading it changes nothing, so
+// a row takes the same path measured or not. What the program gains between
+// the two readings is growth that would go on; in a session, growth that the
+// practice window keeps too. A row without the two readings is not judged,
+// and says so in a line by which CTest's runs fail.
 class MemoryWatch {
 public:
-    // A healthy run grows by about 0.5 MB over CTest's 20,000 events, and as
-    // little over a million, in an optimised build and under the sanitizers,
-    // alone or beside seven other tests; push buttons painted each with a
-    // palette of its own grew by 7 MB over CTest's events.
-    static constexpr qint64 kGrowthKilobytes = 3 * 1024;
-    // The first report printed pages in Qt's print support (CUPS, GnuTLS,
-    // Kerberos: 4.5 MB of resident library code), at an event that comes late
-    // in some seeds; other code and fonts page in later still. Resident memory
-    // grew by up to 5.9 MB from the quarter in runs of 2,000 events or fewer,
-    // by up to 2.9 MB in runs of 5,000, 2.2 MB in runs of 10,000 and 1.4 MB in
-    // runs of 20,000 (24 or more seeds each; the live heap of a sanitizer build
-    // by 0.9 MB at most).
-    static constexpr qint64 kLeastEvents = 10000;
+    // After the warm-up (initTestCase), the live heap of a row run alone grew
+    // by 313 kB at most from one reading to the other (30 seeds, rows of 1,000
+    // and 5,000 events of both functions; 211 kB in a sanitizer build, 12
+    // seeds), and by 235 kB over a million events. A kilobyte kept at every
+    // key typed made it grow by 1,000 to 1,460 kB over rows of 5,000 events,
+    // less where the first reading came late.
+    static constexpr qint64 kGrowthKilobytes = 512;
 
-    void expect(qint64 events) {
-        events_ = events;
-        if (!judged())
-            qInfo("memory not checked: %lld events are too few for the program's first-use memory to be in place "
-                  "by a quarter of them (%lld are needed)",
-                  events_, kLeastEvents);
+    explicit MemoryWatch(qint64 events) : events_(events) {}
+
+    // After each event, `done` events into the row.
+    void measure(qint64 done) {
+        if (done < events_ / 4 || !practiceAlone()) return;
+        Measure& measure = first_.done < 0 ? first_ : last_;
+        measure.done = done;
+        measure.kilobytes = memory::liveHeapBytes() / 1024;
     }
-    // Counts an event; true when the program is to be measured after it.
-    bool count() {
-        ++done_;
-        return judged() && (done_ == events_ / 4 || done_ == events_);
-    }
-    // Measures the program just started; at the end, the growth beyond the
-    // bound, if any.
-    QString measure() {
-        const qint64 held = memory::residentKilobytes();
-        if (done_ < events_) {
-            atQuarter_ = held;
+
+    // At the row's end: the growth beyond the bound, if any.
+    QString verdict() const {
+        if (last_.done < 0) {
+            qInfo("memory not checked: the practice window was alone on screen %s from event %lld of %lld on",
+                  first_.done < 0 ? "never" : "only once", events_ / 4, events_);
             return {};
         }
-        qInfo("%s: %lld kB after a quarter of %lld events, %lld kB at their end",
-              memory::sanitized() ? "live heap" : "resident memory", atQuarter_, events_, held);
-        if (held - atQuarter_ <= kGrowthKilobytes) return {};
-        return QStringLiteral("memory grew by %1 kB from a quarter of the run to its end").arg(held - atQuarter_);
+        qInfo("live heap: %lld kB after %lld of %lld events, %lld kB after %lld", first_.kilobytes, first_.done,
+              events_, last_.kilobytes, last_.done);
+        const qint64 grown = last_.kilobytes - first_.kilobytes;
+        if (grown <= kGrowthKilobytes) return {};
+        return QStringLiteral("memory grew by %1 kB from event %2 to event %3").arg(grown).arg(first_.done).arg(last_.done);
     }
 
 private:
-    bool judged() const { return events_ >= kLeastEvents; }
+    struct Measure {
+        qint64 done = -1;  // events into the row; -1: not measured
+        qint64 kilobytes = 0;
+    };
 
-    qint64 events_ = 0;
-    qint64 done_ = 0;
-    qint64 atQuarter_ = 0;
+    static bool practiceAlone() {
+        const std::vector<Window*> open = Windows::open();
+        Window1* practice = Window1::existing();
+        return practice && practice->isVisible() && Module1::N >= 1 &&
+               std::count_if(open.begin(), open.end(), [](Window* w) { return w->isVisible(); }) == 1;
+    }
+
+    qint64 events_;
+    Measure first_, last_;
 };
 
-MemoryWatch memoryWatch;
+// The command that runs one row again alone, as the test ran it.
+QString replayCommand(const char* function, quint32 seed) {
+    QStringList command{QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+    for (const char* name : {"LC_ALL", "LANG", "LOCPATH", "TANDREL_MONKEY_GROWTH"})
+        if (qEnvironmentVariableIsSet(name))
+            command << QStringLiteral("%1=%2").arg(QLatin1String(name), qEnvironmentVariable(name));
+    command << QStringLiteral("TANDREL_MONKEY_SEED=%1").arg(seed) << QStringLiteral("TANDREL_MONKEY_EVENTS=%1").arg(kEvents)
+            << QCoreApplication::applicationFilePath() << QLatin1String(function);
+    return command.join(u' ');
+}
 
 }  // namespace
 
@@ -530,50 +626,60 @@ class MonkeyTest : public QObject {
 
 private slots:
     void initTestCase();
-    void run_data();
-    void run();
+    // The pupil may quit, and the program is started again.
+    void run_data() { seeds(); }
+    void run() { pressAnything(Pupil::MayQuit, "run"); }
+    // One practice session, the practice window living through the row.
+    void session_data() { seeds(); }
+    void session() { pressAnything(Pupil::Stays, "session"); }
+
+private:
+    static void seeds();
+    static void pressAnything(Pupil pupil, const char* function);
 };
 
-// A run under a language setting proves nothing in a locale that was not
-// really loaded: the C library would still be in "C".
 void MonkeyTest::initTestCase() {
+    // A run under a language setting proves nothing in a locale that was not
+    // really loaded: the C library would still be in "C".
     if (locales::requested()) locales::verifyLoaded();
-}
-
-void MonkeyTest::run_data() {
-    QTest::addColumn<quint32>("seed");
-    QTest::addColumn<int>("events");
-    const int events = kEvents;
-    if (qEnvironmentVariableIsSet("TANDREL_MONKEY_SEED")) {
-        QTest::newRow("replay") << quint32(envOr("TANDREL_MONKEY_SEED", 1)) << events;
-        memoryWatch.expect(events);
-        return;
+    // What the program keeps from its first use of things (Qt's print
+    // support, fonts, the style's kept pictures, the program's pictures) is in
+    // place before the first row, put there by the monkey on seeds of its
+    // own, so that a row run alone measures as it does after others. Without
+    // it a row run alone grew by up to 1 MB between its readings.
+    for (const quint32 seed : {1u, 2u, 3u, 4u}) {
+        Monkey monkey(seed, seed % 2 ? Pupil::MayQuit : Pupil::Stays, Growth::None);
+        for (int i = 0; i < 1000; ++i) {
+            monkey.startedAgain();
+            monkey.event();
+        }
     }
-    const auto seeds = {11u, 2024u, 90210u, 314159u};
-    for (const quint32 seed : seeds) QTest::addRow("seed %u", seed) << seed << events;
-    memoryWatch.expect(qint64(seeds.size()) * events);
 }
 
-void MonkeyTest::run() {
+void MonkeyTest::seeds() {
+    QTest::addColumn<quint32>("seed");
+    const std::vector<quint32> seeds = kSeed ? std::vector<quint32>{*kSeed} : std::vector<quint32>{11, 2024, 90210, 314159};
+    for (const quint32 seed : seeds) QTest::addRow("seed %u", seed) << seed;
+}
+
+void MonkeyTest::pressAnything(Pupil pupil, const char* function) {
     QFETCH(quint32, seed);
-    QFETCH(int, events);
-    Monkey monkey(seed);
-    const auto launch = [&monkey] {
-        testing::startProgram(QString());
-        monkey.script();
-        monkey.watchMarking();
-    };
-    launch();
+    // Printed first, so that a crash or a run out of time has it too.
+    const QString replay = replayCommand(function, seed);
+    qInfo("alone: %s", qPrintable(replay));
+    Monkey monkey(seed, pupil, kGrowth);
+    monkey.launch();
+    MemoryWatch memoryWatch(kEvents);
     QStringList recent;
     QSet<QString> windowsSeen;
     int restarts = 0, mostSums = 0;
     double slowest = 0;
-    for (int i = 0; i < events; ++i) {
-        if (Windows::open().empty()) {
-            // The pupil quit; the program is started again, from scratch.
-            launch();
-            ++restarts;
-        }
+    const auto fail = [&](int event, const QString& problem) {
+        qWarning("last events: %s", qPrintable(recent.join(QStringLiteral(" | "))));
+        QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3; alone: %4").arg(seed).arg(event).arg(problem, replay)));
+    };
+    for (int i = 0; i < kEvents; ++i) {
+        if (monkey.startedAgain()) ++restarts;  // the pupil quit
         for (Window* w : Windows::open()) windowsSeen.insert(w->objectName());
         mostSums = std::max(mostSums, Module1::N);
         const double start = threadMilliseconds();
@@ -585,22 +691,29 @@ void MonkeyTest::run() {
         QString problem = monkey.check();
         if (problem.isEmpty() && ms > kEventMilliseconds)
             problem = QStringLiteral("%1 ms of work for one event").arg(ms, 0, 'f', 0);
-        if (problem.isEmpty() && memoryWatch.count()) {
-            launch();
-            problem = memoryWatch.measure();
-        }
-        if (!problem.isEmpty()) {
-            qWarning("monkey seed %u failed after event %d: %s", seed, i, qPrintable(problem));
-            qWarning("last events: %s", qPrintable(recent.join(QStringLiteral(" | "))));
-            QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3").arg(seed).arg(i).arg(problem)));
-        }
+        if (!problem.isEmpty()) return fail(i, problem);
+        memoryWatch.measure(i + 1);
     }
+    if (const QString problem = memoryWatch.verdict(); !problem.isEmpty()) return fail(kEvents - 1, problem);
     QStringList seen = windowsSeen.values();
     seen.sort();
     qInfo("seed %u: %d events, %d restarts, up to %d sums, %d handed back by a guide (%d by substitution), slowest "
           "event %.1f ms, windows %s",
-          seed, events, restarts, mostSums, monkey.handedBack, monkey.substituted, slowest, qPrintable(seen.join(u' ')));
+          seed, kEvents, restarts, mostSums, monkey.handedBack, monkey.substituted, slowest, qPrintable(seen.join(u' ')));
 }
 
-QTEST_MAIN(MonkeyTest)
+// Qt Test stops printing messages after 2,000 of them, and the platform's and
+// Qt Test's own warnings (at a popup, at a key that no control takes) reach
+// that within three rows of a million events: the later rows' lines, the
+// command that runs a row alone among them, would go unprinted.
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    MonkeyTest test;
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.insert(1, QStringLiteral("0"));
+    arguments.insert(1, QStringLiteral("-maxwarnings"));
+    return QTest::qExec(&test, arguments);
+}
+
 #include "tst_monkey.moc"

@@ -1,9 +1,6 @@
 #include "support/memory.h"
 
-#include <QFile>
-#include <QList>
 #include <malloc.h>
-#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TANDREL_ASAN
@@ -26,8 +23,6 @@ bool sanitized() { return true; }
 
 qint64 liveHeapBytes() { return qint64(__sanitizer_get_current_allocated_bytes()); }
 
-qint64 residentKilobytes() { return liveHeapBytes() / 1024; }
-
 #else
 
 bool sanitized() { return false; }
@@ -35,14 +30,6 @@ bool sanitized() { return false; }
 qint64 liveHeapBytes() {
     const struct mallinfo2 heap = mallinfo2();
     return qint64(heap.uordblks + heap.hblkhd);  // small blocks, and the large ones mapped on their own
-}
-
-qint64 residentKilobytes() {
-    malloc_trim(0);
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) return -1;
-    const QList<QByteArray> pages = statm.readAll().split(' ');  // size, resident, ...
-    return pages.value(1).toLongLong() * sysconf(_SC_PAGESIZE) / 1024;
 }
 
 #endif
