@@ -52,6 +52,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QRandomGenerator>
 #include <QPrinter>
 #include <QSet>
@@ -562,9 +563,12 @@ public:
     // After the warm-up (initTestCase), the live heap of a row run alone grew
     // by 313 kB at most from one reading to the other (30 seeds, rows of 1,000
     // and 5,000 events of both functions; 211 kB in a sanitizer build, 12
-    // seeds), and by 235 kB over a million events. A kilobyte kept at every
-    // key typed made it grow by 1,000 to 1,460 kB over rows of 5,000 events,
-    // less where the first reading came late.
+    // seeds), and by 235 kB over a million events. Rows of 10,000 events grew
+    // by up to 530 kB until Qt's cache of drawn pictures was emptied before
+    // each reading, and by 248 kB at most since (30 seeds, both functions,
+    // 20,000 events on some). A kilobyte kept at every key typed made it grow
+    // by 940 to 1,460 kB over rows of 5,000 events, less where the first
+    // reading came late.
     static constexpr qint64 kGrowthKilobytes = 512;
 
     explicit MemoryWatch(qint64 events) : events_(events) {}
@@ -574,6 +578,11 @@ public:
         if (done < events_ / 4 || !practiceAlone()) return;
         Measure& measure = first_.done < 0 ? first_ : last_;
         measure.done = done;
+        // Qt's cache of drawn pictures fills as the style paints controls in
+        // new sizes and states, up to a bound of its own; emptied first, it
+        // leaves what nothing bounds. Painting fills it again as needed, so
+        // the run takes the same path.
+        QPixmapCache::clear();
         measure.kilobytes = memory::liveHeapBytes() / 1024;
     }
 
