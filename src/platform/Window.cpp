@@ -334,8 +334,11 @@ bool Quit() {
 void setQuitAction(std::function<void(int)> action) { quitAction() = std::move(action); }
 
 void drawCautionIcon(QPainter& g, int x, int y) {
-    const QIcon icon = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    g.drawPixmap(x, y, icon.pixmap(32, 32));
+    // Drawn once: the style makes a new icon at every call, and each new
+    // icon's picture would be kept again in Qt's cache of drawn pictures.
+    static const QImage caution =
+        QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32).toImage();
+    g.drawImage(x, y, caution);
 }
 
 }  // namespace platform
