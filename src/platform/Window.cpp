@@ -334,8 +334,8 @@ bool Quit() {
 void setQuitAction(std::function<void(int)> action) { quitAction() = std::move(action); }
 
 void drawCautionIcon(QPainter& g, int x, int y) {
-    // Drawn once: the style makes a new icon at every call, and each new
-    // icon's picture would be kept again in Qt's cache of drawn pictures.
+    // Made once: the style makes a new icon at every call, and what each new
+    // icon left behind added up over a long session.
     static const QImage caution =
         QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32).toImage();
     g.drawImage(x, y, caution);
