@@ -9,8 +9,9 @@ constexpr char32_t kZeroWidthNonJoiner = 0x200C, kZeroWidthJoiner = 0x200D;
 
 bool types(char32_t c) {
     if (c == kZeroWidthNonJoiner || c == kZeroWidthJoiner) return true;
-    // QChar::isPrint counts the soft hyphen, a format character, as printable.
-    return QChar::isPrint(c) && QChar::category(c) != QChar::Other_Format;
+    // QChar::isPrint counts no format character (Unicode's category Cf, the
+    // soft hyphen and the bidirectional controls among them) as printable.
+    return QChar::isPrint(c);
 }
 }  // namespace
 
@@ -36,9 +37,10 @@ QString numberFieldKey(const QString& key, bool fromKeypad) {
     const QString compatible = key.normalized(QString::NormalizationForm_KC);
     for (const char* mark : {"+", "-", ".", ","})
         if (compatible == QLatin1String(mark)) return compatible;
-    // A Japanese input method in its kana mode types these on the period and
-    // minus keys (their half-width forms have become them above).
+    // A Japanese input method in its kana mode types these on the period,
+    // comma and minus keys (their half-width forms have become them above).
     if (compatible == u"\u3002") return QStringLiteral(".");
+    if (compatible == u"\u3001") return QStringLiteral(",");
     if (compatible == u"\u30FC") return QStringLiteral("-");
     // Qt gives U+066B as the separator of Arabic and Persian settings, under
     // which the program writes and reads the point.

@@ -32,8 +32,9 @@ QStringList keysOf(const QString& text);
 // ASCII digit of the same value; a character whose compatibility form is
 // "+", "-", "." or "," (the full-width marks of Chinese and Japanese input)
 // that character, and the minus sign U+2212 "-"; the marks a Japanese input
-// method's kana mode types on the period and minus keys, the ideographic
-// full stop (U+3002, half-width U+FF61) "." and the prolonged-sound mark
+// method's kana mode types on the period, comma and minus keys, the
+// ideographic full stop (U+3002, half-width U+FF61) ".", the ideographic
+// comma (U+3001, half-width U+FF64) "," and the prolonged-sound mark
 // (U+30FC, half-width U+FF70) "-"; the Arabic decimal separator U+066B the
 // point where that is the system's separator. Every other key is itself, so
 // a superscript two stays no digit. The fields' filters then judge the key
