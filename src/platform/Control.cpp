@@ -18,6 +18,11 @@ void Control::SetVisible(bool visible) {
     self_->setVisible(visible_ && tabShown_);
 }
 
+void Control::SetEnabled(bool enabled) {
+    if (!enabled && self_->isEnabled()) aboutToDisable();
+    self_->setEnabled(enabled);
+}
+
 void Control::setTabShown(bool shown) {
     tabShown_ = shown;
     self_->setVisible(visible_ && tabShown_);

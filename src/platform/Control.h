@@ -29,7 +29,7 @@ public:
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
     bool Enabled() const { return self_->isEnabled(); }
-    void SetEnabled(bool enabled) { self_->setEnabled(enabled); }
+    void SetEnabled(bool enabled);
 
     // Applies the designed properties common to every kind.
     virtual void applyDesign(const ControlDesign& design);
@@ -50,6 +50,10 @@ public:
     }
 
 protected:
+    // Runs before the program disables the control, while it still has the
+    // focus it may have: disabling moves the focus on at once.
+    virtual void aboutToDisable() {}
+
     // Helpers for the kinds' own event overrides.
     void enter();
     void leave();

@@ -5,13 +5,85 @@
 #include "platform/keyevents.h"
 #include "base/keys.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QSignalBlocker>
 
 namespace platform {
 
+namespace {
+
+// Watches the whole program for what ends a composition from outside the
+// field: a mouse press commits it before the press is delivered (buttons take
+// no focus, so nothing else would), and so does the focus leaving the field
+// or its window. And once a field has had
+// the input method forget a composition, the commit of that same text which
+// some input methods still send afterwards is dropped, wherever it is sent:
+// IBus commits an engine's pre-edit itself when told to forget it, if the
+// engine asks for that on focus out, and sends it to whatever has the focus
+// by the time it arrives. Only the first input-method event that brings text
+// can be that copy: the input method answers in order, so the copy comes
+// before anything typed afterwards.
+class ComposingWatch : public QObject {
+public:
+    // One for the application, which owns it.
+    static ComposingWatch& instance() {
+        static QPointer<ComposingWatch> watch;
+        if (!watch) watch = new ComposingWatch;
+        return *watch;
+    }
+
+    QPointer<TextField> composing;  // the field whose pre-edit shows, if any
+    QString forgotten;              // what the input method was told to forget
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // Seen first as the window's, before Qt moves the focus to a
+            // field pressed (committing by itself); a press in the field
+            // itself commits too, as it does in any line edit.
+            if (composing) composing->commitComposing();
+            break;
+        case QEvent::FocusAboutToChange:
+            // Sent to the window the pupil leaves before Qt commits by itself
+            // (and to a field the focus leaves); a menu or popup takes the
+            // focus only for a while.
+            if (composing && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+                composing->commitComposing();
+            break;
+        case QEvent::KeyPress:
+            forgotten.clear();
+            break;
+        case QEvent::InputMethod: {
+            if (forgotten.isEmpty()) break;
+            const auto* im = static_cast<const QInputMethodEvent*>(event);
+            if (im->commitString().isEmpty() && im->preeditString().isEmpty() && im->replacementLength() == 0) break;
+            const bool copy = im->commitString() == forgotten && im->preeditString().isEmpty() &&
+                              im->replacementLength() == 0;
+            forgotten.clear();
+            if (copy) return true;
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    ComposingWatch() : QObject(QCoreApplication::instance()) { QCoreApplication::instance()->installEventFilter(this); }
+};
+
+}  // namespace
+
 TextField::TextField(QWidget* parent) : QLineEdit(parent), Control(this) {
+    ComposingWatch::instance();
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
@@ -64,7 +136,7 @@ void TextField::SetTextColor(const QColor& color) {
 }
 
 void TextField::SetReadOnly(bool readOnly) {
-    if (readOnly) endPreedit();
+    if (readOnly) dropComposing();
     setReadOnly(readOnly);
 }
 
@@ -83,7 +155,10 @@ void TextField::SetSelLength(int length) {
     setSelection(start, std::min(length, int(Text().size()) - start));
 }
 
-void TextField::SetFocus() { setFocus(Qt::OtherFocusReason); }
+void TextField::SetFocus() {
+    if (TextField* other = ComposingWatch::instance().composing; other && other != this) other->commitComposing();
+    setFocus(Qt::OtherFocusReason);
+}
 
 void TextField::replaceText(const QString& text, int caret) {
     {
@@ -330,11 +405,15 @@ void TextField::showPreedit(const QInputMethodEvent& event) {
     QInputMethodEvent preeditOnly(preedit, shown);
     QLineEdit::inputMethodEvent(&preeditOnly);
     composing_ = true;
+    preedit_ = preedit;
+    ComposingWatch::instance().composing = this;
 }
 
 void TextField::endPreedit() {
     if (composing_) {
         composing_ = false;
+        preedit_.clear();
+        if (ComposingWatch::instance().composing == this) ComposingWatch::instance().composing = nullptr;
         QInputMethodEvent none;
         QLineEdit::inputMethodEvent(&none);
     }
@@ -343,6 +422,31 @@ void TextField::endPreedit() {
     heldSelection_.reset();
     // Not when something has set a selection of its own since.
     if (!hasSelectedText()) restoreSelection(held);
+}
+
+// The input method forgets the pre-edit first: QInputMethod::reset() also
+// empties Qt's own copy of it, which Qt would otherwise commit once more when
+// the focus moves.
+void TextField::commitComposing() {
+    if (!composing_) return;
+    QInputMethodEvent commit;
+    commit.setCommitString(preedit_);
+    dropComposing();
+    typeCommit(commit);
+}
+
+void TextField::dropComposing() {
+    if (!composing_) return;
+    ComposingWatch::instance().forgotten = preedit_;
+    endPreedit();
+    QGuiApplication::inputMethod()->reset();
+}
+
+void TextField::aboutToDisable() { dropComposing(); }
+
+void TextField::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) dropComposing();
+    QLineEdit::hideEvent(event);
 }
 
 void TextField::enterEvent(QEnterEvent* event) {

@@ -12,6 +12,16 @@
 // assignment from code only when it changes the text; a handler may assign
 // its own field's text again (the event runs again inside that assignment)
 // and the caret it sets afterwards stays.
+//
+// What the pupil sees composed counts as typed once they move on: a mouse
+// press anywhere but in the field (a button, which takes no focus, another
+// field, a menu, another window), the focus leaving it (Tab, code, another
+// window) commits it into this field, by the field's rules, before the press
+// or the move acts. The input method is then told to forget it; some commit
+// it once more as they do (IBus with an engine that commits on focus out),
+// and that second copy, which would land in whatever has the focus by then,
+// is dropped. A field the program disables, hides or makes read-only drops
+// what is being composed in it, unseen and untyped.
 #include "platform/Control.h"
 
 #include <QLineEdit>
@@ -47,8 +57,16 @@ public:
     void SetSelLength(int length);
     QString SelText() const { return selectedText(); }
 
-    // Gives this field the keyboard focus.
+    // Gives this field the keyboard focus; what another field is composing
+    // is committed there first.
     void SetFocus();
+
+    // Whether an input method is composing in this field, and what.
+    bool Composing() const { return composing_; }
+    QString Preedit() const { return preedit_; }
+    // Commits what is being composed here into the field, as the pupil sees
+    // it, and has the input method forget it.
+    void commitComposing();
 
     void applyDesign(const ControlDesign& design) override;
     bool takesMouse() const override { return true; }
@@ -71,6 +89,8 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void aboutToDisable() override;
 
 private:
     // The text, the selection and which end of it the caret is at.
@@ -88,6 +108,7 @@ private:
     bool typeWhole(const QStringList& keys);
     void showPreedit(const QInputMethodEvent& event);
     void endPreedit();
+    void dropComposing();
     void replaceText(const QString& text, int caret);
     void raiseTextChange();
 
@@ -96,12 +117,13 @@ private:
     // of every keyboard as the numbers they stand for before KeyDown sees
     // them (numberFieldKey, keys.h): the keypad's decimal key as the system's
     // separator, the digits of any script as ASCII digits, full-width marks
-    // as the marks.
+    // and the marks of a Japanese kana mode as the marks.
     bool takesNumbers_ = false;
     bool gotFocusAfterPress_ = false;
     // A pre-edit text is shown; the pupil's selection, held aside while it
     // shows, on the text it was made in.
     bool composing_ = false;
+    QString preedit_;
     std::optional<State> heldSelection_;
 };
 

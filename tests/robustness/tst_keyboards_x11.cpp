@@ -5,14 +5,16 @@
 // keys and the keypad are X's own, and Qt turns them into key presses and
 // commits as it does on a pupil's desktop. The keypad is typed by its key
 // codes with Num Lock on, as a pupil's keypad sends them: 87 is its 1, 84 its
-// 5, 91 its decimal key and 104 its Enter. CTest runs it once more under
-// ja_JP with IBus and its Japanese engine Anthy on its default settings
-// (tests/with-ibus), where the pupil's keys are composed in the kana mode and
-// committed by Return.
+// 5, 91 its decimal key and 104 its Enter. CTest runs it twice more under
+// ja_JP with IBus and its Japanese engine Anthy (tests/with-ibus), set to
+// start in its kana mode, where the pupil's keys are composed, then committed
+// by Return or by moving on with the mouse: once as Anthy comes, dropping
+// what it composed when told to forget it, and once set to commit it then.
 #include "state/Module1.h"
 #include "support/locales.h"
 #include "support/testing.h"
 #include "guide/guidepupil.h"
+#include "support/twoplayer.h"
 
 #include <QInputMethodEvent>
 #include <QLocale>
@@ -71,6 +73,8 @@ private slots:
     void typedOnTheLayout();
     void committedByTheInputMethod_data();
     void committedByTheInputMethod();
+    void movedOnWhileComposing_data();
+    void movedOnWhileComposing();
 };
 
 void KeyboardsX11Test::initTestCase() {
@@ -221,6 +225,179 @@ void KeyboardsX11Test::committedByTheInputMethod() {
     QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}));
     QTRY_COMPARE_WITH_TIMEOUT(Module1::r1[1], Module1::Tik, 10000);
     QCOMPARE(Module1::r2[1], Module1::Tik);
+}
+
+// The keys that compose a number in the kana mode, and what Anthy shows
+// composed: "-1.5" is minus, 1, period, 5, shown as "ー１。５".
+QStringList kanaStrokes(const QString& number) {
+    QStringList strokes;
+    for (const QChar c : number)
+        strokes << (c == u'-' ? QStringLiteral("minus") : c == u'.' ? QStringLiteral("period") : QString(c));
+    return strokes;
+}
+QString kanaOf(const QString& number) {
+    QString composed;
+    for (const QChar c : number)
+        composed += c == u'-' ? QChar(0x30FC) : c == u'.' ? QChar(0x3002) : QChar(char16_t(0xFF10 + c.digitValue()));
+    return composed;
+}
+
+// Clicks a control with the X server's own pointer, as a pupil's mouse does.
+bool clickOn(QWidget& control) {
+    const QPoint at = control.mapToGlobal(control.rect().center());
+    return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                           QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+                                           QStringLiteral("1")});
+}
+
+// What the pupil's move did: the practice window's verdict on a marked sum,
+// the answers of a keyed-in pair taken, the name practice started with or
+// Player 1's name in the two-player window, Player 1's marks, a guide's
+// advice, or the text of the field the move went to.
+QString outcomeOf(const QString& target, platform::Window& w) {
+    if (target == u"OKButton") return Module1::RorW;
+    if (target == u"EqButton")
+        return Module1::Ans1s[1].isEmpty() ? w.label("RorWStaticText").Text()
+                                           : QStringLiteral("x = %1, y = %2").arg(Module1::Ans1[1]).arg(Module1::Ans2[1]);
+    if (target == u"StartButton") return Module1::Name;
+    if (target == u"PushButton1") return Window2::existing() ? Window2::existing()->label("NameText1").Text() : QString();
+    if (target == u"OKButton1") {
+        const int n = twoplayer::currentSum(static_cast<Window2&>(w), 1);
+        if (Module1::r1[n].isEmpty()) return w.label("RorWStaticText1").Text();
+        return Module1::r1[n] == Module1::Tik && Module1::r2[n] == Module1::Tik ? QStringLiteral("right")
+                                                                              : QStringLiteral("wrong");
+    }
+    if (target == u"PushButton3") return w.label("AdviceText").Text();
+    return w.field(target).Text();
+}
+
+const QStringList kMinusOneAndAHalf = {"2", "+4", "5", "2", "-2", "-7"};  // x = -1.5, y = 2
+
+// Each row: with IBus's Anthy in its kana mode, the pupil composes in a field
+// on its road (`strokes`, shown as `composed`; or Player 1's expected answer)
+// and
+// moves on without committing: `move` clicks a control with the mouse (a
+// button, which takes no focus, another field or the field itself), or the
+// program gives a field the focus ("focus Answer2"), or the pupil turns to
+// the practice window, whose first answer has the focus ("activate Answer1"). The field then holds `text`, and what the move did reads
+// `outcome` (outcomeOf). Where the move ends in a field, the pupil then types
+// 2 there (Anthy composes "２", Return commits it): that field holds what the
+// pupil typed there and nothing composed elsewhere.
+void KeyboardsX11Test::movedOnWhileComposing_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QStringList>("strokes");
+    QTest::addColumn<QString>("composed");
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("outcome");
+    if (!throughIBus()) QSKIP("no input method in this run: the run under IBus checks its commits");
+    const QStringList ka = {"k", "a"};
+    const QStringList minusOneAndAHalf = kanaStrokes("-1.5");
+    const QString composed = kanaOf("-1.5");
+    QTest::newRow("practice answer, OK clicked")
+        << "Answer1" << minusOneAndAHalf << composed << "click OKButton" << "-1.5" << "correct";
+    QTest::newRow("keyed-in constant, the pair's OK clicked")
+        << "EditField7" << kanaStrokes("-7") << kanaOf("-7") << "click EqButton" << "-7" << "x = -1.5, y = 2";
+    QTest::newRow("name, Practise Now clicked")
+        << "NameField" << ka << "か" << "click StartButton" << "Adaか" << "Adaか";
+    QTest::newRow("name, 2 Players clicked") << "NameField" << ka << "か" << "click PushButton1" << "Adaか"
+                                             << "Adaか";
+    QTest::newRow("Player 1's answer, Player 1's OK clicked")
+        << "Window2 Answer1a" << QStringList() << QString() << "click OKButton1" << QString() << "right";
+    QTest::newRow("guide entry, its button clicked")
+        << "Guide1 EditFieldc" << kanaStrokes("22") << kanaOf("22") << "click PushButton3" << "22"
+        << "Excellent! Divide each side by 11 to get the value of y.";
+    QTest::newRow("answer, the other answer clicked")
+        << "Answer1" << minusOneAndAHalf << composed << "click Answer2" << "-1.5" << "2";
+    QTest::newRow("name, the name field itself clicked")
+        << "NameField" << ka << "か" << "click NameField" << "Adaか２" << "Adaか２";
+    QTest::newRow("answer, the focus moved by the program")
+        << "Answer1" << minusOneAndAHalf << composed << "focus Answer2" << "-1.5" << "2";
+    QTest::newRow("guide entry, the practice window activated")
+        << "Guide1 EditFieldc" << kanaStrokes("22") << kanaOf("22") << "activate Answer1" << "22" << "2";
+}
+
+void KeyboardsX11Test::movedOnWhileComposing() {
+    QFETCH(QString, road);
+    QFETCH(QStringList, strokes);
+    QFETCH(QString, composed);
+    QFETCH(QString, move);
+    QFETCH(QString, text);
+    QFETCH(QString, outcome);
+    QVERIFY(run(QStringLiteral("setxkbmap"),
+                {QStringLiteral("-option"), QString(), QStringLiteral("-layout"), QStringLiteral("jp")}));
+    const QString how = move.section(u' ', 0, 0), target = move.section(u' ', 1);
+    platform::Window* w = nullptr;
+    if (road == u"NameField") {
+        Window1& practiceWindow = practice::open();
+        practice::chooseType(practiceWindow, 1);
+        practice::type(practiceWindow.field("NameField"), QStringLiteral("Ada"));
+        w = &practiceWindow;
+    } else if (road == u"Window2 Answer1a") {
+        Window2& game = twoplayer::startGame(1);
+        practice::type(game.field("Answer1"), twoplayer::expected1(game, 1));
+        text = twoplayer::expected2(game, 1);
+        strokes = kanaStrokes(text);
+        composed = kanaOf(text);
+        road = QStringLiteral("Answer1a");
+        w = &game;
+    } else if (road.startsWith(u"Guide1 ")) {
+        Guide1& g = guidepupil::openOn({"2", "3", "12", "4", "-5", "2"});
+        guidepupil::keyInFactors(g, QStringLiteral("2"), QString());
+        guidepupil::typeOver(g.field("EditFieldy"), QStringLiteral("11"));
+        road = road.mid(7);
+        w = &g;
+    } else if (road == u"EditField7") {
+        Window1& practiceWindow = practice::open();
+        practice::startPractice(practiceWindow, 3);
+        practice::keyInPair(practiceWindow, kMinusOneAndAHalf.mid(0, 5));
+        w = &practiceWindow;
+    } else {
+        Window1& practiceWindow = guidepupil::sumOf(kMinusOneAndAHalf);
+        if (target == u"OKButton") practice::type(practiceWindow.field("Answer2"), QStringLiteral("2"));
+        w = &practiceWindow;
+    }
+    platform::TextField& f = w->field(road);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    f.SetFocus();
+    QTRY_VERIFY(f.hasFocus());
+    const QString before = f.Text();
+    const QImage typed = f.grab().toImage();
+    for (const QString& stroke : strokes)
+        QVERIFY2(run(QStringLiteral("xdotool"), {QStringLiteral("key"), stroke}),
+                 qPrintable(QStringLiteral("xdotool could not type ") + stroke));
+    // Composed in full and shown, not yet typed. (The keys reach Anthy
+    // through IBus after the X server has them, so a click could overtake
+    // the last of them.)
+    QTRY_COMPARE_WITH_TIMEOUT(f.Preedit(), composed, 10000);
+    QVERIFY(f.grab().toImage() != typed);
+    QCOMPARE(f.Text(), before);
+
+    if (how == u"click") {
+        platform::Control* control = w->find(target);
+        QVERIFY(control);
+        QVERIFY(clickOn(*control->widget()));
+    } else if (how == u"focus") {
+        w->field(target).SetFocus();
+    } else if (how == u"activate") {
+        // As a window manager does when the pupil turns to another window.
+        w = Window1::existing();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+    if (auto* field = dynamic_cast<platform::TextField*>(w->find(target))) {
+        QTRY_VERIFY(field->hasFocus());
+        for (const QString& stroke : {QStringLiteral("2"), QStringLiteral("Return")})
+            QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), stroke}));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(outcomeOf(target, *w), outcome, 10000);
+    QCOMPARE(f.Text(), text);
+    QVERIFY(!f.Composing());
+    // Nothing the input method sends afterwards reaches a field.
+    QTest::qWait(300);
+    QCOMPARE(f.Text(), text);
+    QCOMPARE(outcomeOf(target, *w), outcome);
 }
 
 QTEST_MAIN(KeyboardsX11Test)
