@@ -159,7 +159,12 @@ private slots:
     void keypadEnterDoesWhatReturnDoes();
     void textBeingComposedIsShown_data();
     void textBeingComposedIsShown();
+    void composedTextCountsWhenThePupilMovesOn_data();
+    void composedTextCountsWhenThePupilMovesOn();
+    void refusedCommitPutsBackWhatWasThere_data();
+    void refusedCommitPutsBackWhatWasThere();
     void commitAndNextPreeditInOneEvent();
+    void lockedWhileComposing_data();
     void lockedWhileComposing();
 };
 
@@ -313,6 +318,16 @@ void KeyboardsTest::typedIntoField_data() {
         {"kana mode's number in the two-player answer", "C", "Window2 Answer1", {commit("ー３。５")}, "-3.5"},
         {"prolonged-sound mark stays itself in a name", "C", "NameField", {commit("Yu"), commit("ー")},
          QStringLiteral("Yuー")},
+        // Its comma key types the ideographic comma: the separator under a
+        // comma, refused like the comma under a point.
+        {"kana comma committed under a comma", "de_DE", "Answer1", {commit("ー１、５")}, "-1,5"},
+        {"half-width kana comma as a key under a comma", "fr_FR", "EditField4",
+         {typed("２"), typed("､"), typed("５")}, "2,5"},
+        {"kana comma in a guide entry under a comma", "de_DE", "Guide2 EditField4", {commit("２、５")}, "2,5"},
+        {"kana comma refused under a point", "C", "Answer1", {commit("１、５")}, ""},
+        {"kana comma key refused under a point", "C", "Window2 Answer1", {typed("３"), typed("、"), typed("５")},
+         "35"},
+        {"kana comma stays itself in a class", "C", "ClassField", {commit("八、九")}, "八、九"},
 
         // A number is committed whole or not at all: a mark taken out of
         // its middle would leave a number the pupil did not type.
@@ -565,6 +580,121 @@ void KeyboardsTest::textBeingComposedIsShown() {
     }
 }
 
+// Each row: the pupil composes "ー１。５" in the first answer of a sum whose
+// answers are -1.5 and 2 (the second already typed, where `second` says so)
+// and moves on without committing, by `how`. What was composed is typed into
+// the first answer as the pupil saw it, before the move acts, and the sum is
+// marked as `verdict` says where the move marks it. The input method, told to
+// forget what it composed, may commit the same text once more wherever the
+// focus is, before anything else: that copy types nothing. Then the keyboard
+// sends `after` to the second answer, which holds `y`.
+void KeyboardsTest::composedTextCountsWhenThePupilMovesOn_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("second");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<Steps>("after");
+    QTest::addColumn<QString>("y");
+    if (runLocale() != u"C") QSKIP("composing is the same under every locale: the run under C checks it");
+    const Step copy = commit("ー１。５");
+    QTest::newRow("OK clicked") << "OKButton" << true << "correct" << Steps() << "2";
+    QTest::newRow("the other answer clicked, the copy comes") << "Answer2" << false << "" << Steps{copy, commit("２")}
+                                                             << "2";
+    QTest::newRow("the other answer clicked, no copy") << "Answer2" << false << "" << Steps{commit("２")} << "2";
+    QTest::newRow("the focus moved by the program, the copy comes")
+        << "SetFocus" << false << "" << Steps{copy} << "";
+    QTest::newRow("Tab, the copy comes") << "Tab" << false << "" << Steps{copy, plain('2')} << "2";
+    QTest::newRow("no copy, then a key: the same text committed later types")
+        << "Answer2" << false << "" << Steps{key(Qt::Key_Backspace, QString()), copy} << "-1.5";
+}
+
+void KeyboardsTest::composedTextCountsWhenThePupilMovesOn() {
+    QFETCH(QString, how);
+    QFETCH(bool, second);
+    QFETCH(QString, verdict);
+    QFETCH(Steps, after);
+    QFETCH(QString, y);
+    Window1& w = guidepupil::sumOf({"2", "+4", "5", "2", "-2", "-7"});
+    platform::TextField& first = w.field("Answer1");
+    platform::TextField& other = w.field("Answer2");
+    if (second) practice::type(other, QStringLiteral("2"));
+    first.SetFocus();
+    QInputMethodEvent composing = preeditEvent(QStringLiteral("ー１。５"));
+    QApplication::sendEvent(&first, &composing);
+    QCOMPARE(first.Text(), QString());
+
+    if (how == u"Tab") QTest::keyClick(&first, Qt::Key_Tab);
+    else if (how == u"SetFocus") other.SetFocus();
+    else QTest::mouseClick(w.find(how)->widget(), Qt::LeftButton);
+    QCOMPARE(first.Text(), QStringLiteral("-1.5"));
+    QVERIFY(!first.Composing());
+    QCOMPARE(Module1::RorW, verdict);
+    if (verdict.isEmpty()) QVERIFY(other.hasFocus());
+    for (const Step& step : after) send(&other, step);
+    QCOMPARE(other.Text(), y);
+    QCOMPARE(first.Text(), QStringLiteral("-1.5"));
+}
+
+// Each row: a number field on its road holds `text` with the caret at `caret`
+// and `length` characters selected from there (a negative length selects
+// backwards, the caret at the selection's start); an input method commits
+// `commit`, which the field refuses whole. Text, selection and caret are then
+// as before, and a handler that follows the text (TextChange) last saw that
+// text, not the one the commit passed through.
+void KeyboardsTest::refusedCommitPutsBackWhatWasThere_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("commit");
+    struct Row {
+        const char* name;
+        const char* locale;
+        const char* road;
+        QString text;
+        int caret, length;
+        QString commit;
+    };
+    const Row rows[] = {
+        {"point under a comma, caret inside", "de_DE", "Answer1", "12", 1, 0, "3.5"},
+        {"point under a comma, backward selection", "de_DE", "Answer1", "12", 2, -2, "3.5"},
+        {"letter after digits, forward selection", "C", "Answer1", "125", 1, 1, "4a"},
+        {"letter after digits, backward selection in a guide entry", "C", "Guide1 EditFieldc", "125", 3, -2, "7b"},
+    };
+    bool any = false;
+    for (const Row& r : rows) {
+        if (runLocale() != QLatin1String(r.locale)) continue;
+        QTest::newRow(r.name) << QString::fromLatin1(r.road) << r.text << r.caret << r.length << r.commit;
+        any = true;
+    }
+    if (!any) QSKIP("no row under this locale");
+}
+
+void KeyboardsTest::refusedCommitPutsBackWhatWasThere() {
+    QFETCH(QString, road);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(int, length);
+    QFETCH(QString, commit);
+    platform::TextField& f = fieldOnItsRoad(road);
+    f.SetText(text);
+    if (length == 0) f.setCursorPosition(caret);
+    else f.setSelection(caret, length);
+    const int start = f.SelStart(), selected = f.SelLength(), at = f.cursorPosition();
+    QString seen = text;
+    f.TextChange = [&seen, &f, handler = f.TextChange] {
+        seen = f.Text();
+        if (handler) handler();
+    };
+    QInputMethodEvent event;
+    event.setCommitString(commit);
+    QApplication::sendEvent(&f, &event);
+    QCOMPARE(f.Text(), text);
+    QCOMPARE(f.SelStart(), start);
+    QCOMPARE(f.SelLength(), selected);
+    QCOMPARE(f.cursorPosition(), at);
+    QCOMPARE(seen, text);
+}
+
 // An input method commits a word and starts composing the next in one event:
 // the field holds the word and shows only the new pre-edit, as when the two
 // come one after the other.
@@ -589,19 +719,41 @@ void KeyboardsTest::commitAndNextPreeditInOneEvent() {
 }
 
 // A field locked while the pupil composes (the sum is marked, the guide moves
-// on) drops the pre-edit at once: nothing of it shows on a locked field.
-void KeyboardsTest::lockedWhileComposing() {
+// on) drops the pre-edit at once: nothing of it shows on a locked field, and
+// the input method's commit, should it still come, types nothing there.
+void KeyboardsTest::lockedWhileComposing_data() {
+    QTest::addColumn<QString>("how");
     if (runLocale() != u"C") QSKIP("composing is the same under every locale: the run under C checks it");
+    QTest::newRow("made read-only") << "read-only";
+    QTest::newRow("disabled") << "disabled";
+    QTest::newRow("hidden") << "hidden";
+}
+
+void KeyboardsTest::lockedWhileComposing() {
+    QFETCH(QString, how);
     platform::TextField& f = fieldOnItsRoad(QStringLiteral("Answer1"));
     f.SetText(QStringLiteral("3"));
+    const auto lock = [&](bool locked) {
+        if (how == u"read-only") f.SetReadOnly(locked);
+        if (how == u"disabled") f.SetEnabled(!locked);
+        if (how == u"hidden") f.SetVisible(!locked);
+    };
+    lock(true);
+    const QImage lockedAlone = f.grab().toImage();
+    lock(false);
+    f.SetFocus();
+
     QInputMethodEvent composing = preeditEvent(QStringLiteral("５"));
     QApplication::sendEvent(&f, &composing);
-    f.SetReadOnly(true);
-    const QImage locked = f.grab().toImage();
-    QInputMethodEvent cancel;
-    QApplication::sendEvent(&f, &cancel);
+    QVERIFY(f.Composing());
+    lock(true);
+    QVERIFY(!f.Composing());
+    QCOMPARE(f.grab().toImage(), lockedAlone);
+    QInputMethodEvent late;
+    late.setCommitString(QStringLiteral("５"));
+    QApplication::sendEvent(&f, &late);
     QCOMPARE(f.Text(), QStringLiteral("3"));
-    QCOMPARE(f.grab().toImage(), locked);
+    QCOMPARE(f.grab().toImage(), lockedAlone);
 }
 
 QTEST_MAIN(KeyboardsTest)
