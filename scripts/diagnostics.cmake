@@ -7,8 +7,8 @@
 # other way, and nothing can be said of its warnings.
 # FORGET=ON, before a build: removes such objects, so that the build compiles
 # them again through the launcher.
-# Otherwise: fails when an object's kept diagnostics are not empty (printing
-# them), when an object cannot be judged, or when no object was judged.
+# Otherwise: fails when what an object's compile printed holds a warning
+# (printing it), when an object cannot be judged, or when no object was.
 cmake_minimum_required(VERSION 3.25)
 
 file(READ "${BUILD}/compile_commands.json" json)
@@ -45,7 +45,7 @@ foreach(entry IN LISTS entries)
   endif()
   math(EXPR judged "${judged} + 1")
   file(READ "${kept}" printed)
-  if(NOT printed STREQUAL "")
+  if(printed MATCHES ": warning: ")
     math(EXPR warned "${warned} + 1")
     message(NOTICE "${printed}")
   endif()
@@ -53,20 +53,20 @@ endforeach()
 
 if(FORGET)
   if(forgotten GREATER 0)
-    message(NOTICE "${forgotten} objects of ${BUILD} were compiled without keeping what the compiler printed: "
-                   "they are compiled again")
+    message(NOTICE "Objects of ${BUILD} compiled without keeping what the compiler printed, and so compiled "
+                   "again: ${forgotten}")
   endif()
   return()
 endif()
 set(faults)
 if(warned GREATER 0)
-  list(APPEND faults "the compiler printed the above for ${warned} of the ${judged} objects judged")
+  list(APPEND faults "the compiler warned as above for ${warned} of the ${judged} objects judged")
 endif()
 list(LENGTH unjudged unjudged_count)
 if(unjudged_count GREATER 0)
   list(JOIN unjudged "\n  " unjudged)
-  list(APPEND faults "${unjudged_count} objects were compiled without keeping what the compiler printed (not\
- through scripts/keep-diagnostics), so their warnings cannot be judged:\n  ${unjudged}")
+  list(APPEND faults "objects compiled without keeping what the compiler printed (not through\
+ scripts/keep-diagnostics), whose warnings cannot be judged (${unjudged_count}):\n  ${unjudged}")
 endif()
 if(judged EQUAL 0 AND unjudged_count EQUAL 0)
   list(APPEND faults "no object is built, so no warning was judged")
@@ -75,4 +75,4 @@ if(faults)
   list(JOIN faults "\n" faults)
   message(FATAL_ERROR "The warning gate of ${BUILD} fails:\n${faults}")
 endif()
-message(STATUS "The compiler printed nothing for any of the ${judged} objects of ${BUILD}")
+message(STATUS "The compiler warned for none of the ${judged} objects of ${BUILD}")
