@@ -64,13 +64,22 @@ replay("the seeds as counted" 0 "^replayed 1 seed files and 0 random inputs\n$"
 replay("one random input run again alone, which needs no seed" 0 "^replayed 0 seed files and 1 random inputs\n$"
        --only 3)
 
-# Every replay_* case is told how many seeds to find: without the count, a
-# seed lost or moved would pass unnoticed.
-execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${BUILD} RESULT_VARIABLE result
-                OUTPUT_VARIABLE listing)
-if(NOT result EQUAL 0)
-  set(faults "${faults}\n  ctest could not list the tests of ${BUILD}")
-else()
+# Every replay_fuzz_* case is told how many seeds to find, and judged:
+# without the count, a seed lost or moved would pass unnoticed; with
+# --unjudged, a target that grows would. listing_faults(<folder> <variable>)
+# sets the variable to what is missing from the cases that ctest lists there.
+# ctest writes its log under the folder it runs in (Testing/Temporary), so it
+# runs in a folder of WORK's whose CTestTestfile.cmake names the build's as
+# its own: the log of the ctest that runs this check, in the build's folder,
+# stays whole.
+function(listing_faults folder variable)
+  set(found)
+  execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${folder} RESULT_VARIABLE result
+                  OUTPUT_VARIABLE listing)
+  if(NOT result EQUAL 0)
+    set(${variable} "\n  ctest could not list the tests of ${folder}" PARENT_SCOPE)
+    return()
+  endif()
   set(replays 0)
   string(JSON tests LENGTH "${listing}" tests)
   math(EXPR last "${tests} - 1")
@@ -82,22 +91,52 @@ else()
     math(EXPR replays "${replays} + 1")
     string(JSON words LENGTH "${listing}" tests ${index} command)
     set(counted FALSE)
-    math(EXPR words "${words} - 2")
+    math(EXPR words "${words} - 1")
     foreach(word RANGE ${words})
       string(JSON option GET "${listing}" tests ${index} command ${word})
-      math(EXPR next "${word} + 1")
-      string(JSON count GET "${listing}" tests ${index} command ${next})
+      set(count "")
+      if(word LESS words)
+        math(EXPR next "${word} + 1")
+        string(JSON count GET "${listing}" tests ${index} command ${next})
+      endif()
       if(option STREQUAL "--expect-seeds" AND count MATCHES "^[0-9]+$")
         set(counted TRUE)
+      elseif(option STREQUAL "--unjudged")
+        set(found "${found}\n  CTest's ${name} runs without the verdicts on memory and time (--unjudged)")
       endif()
     endforeach()
     if(NOT counted)
-      set(faults "${faults}\n  CTest's ${name} is not told how many seeds to find (--expect-seeds)")
+      set(found "${found}\n  CTest's ${name} is not told how many seeds to find (--expect-seeds)")
     endif()
   endforeach()
   if(replays EQUAL 0)
-    set(faults "${faults}\n  ctest lists no replay_fuzz_* case in ${BUILD}")
+    set(found "${found}\n  ctest lists no replay_fuzz_* case in ${folder}")
   endif()
+  set(${variable} "${found}" PARENT_SCOPE)
+endfunction()
+
+file(MAKE_DIRECTORY ${WORK}/build-cases ${WORK}/made-up-cases)
+file(WRITE ${WORK}/build-cases/CTestTestfile.cmake "subdirs(\"${BUILD}\")\n")
+listing_faults(${WORK}/build-cases found)
+set(faults "${faults}${found}")
+if(NOT EXISTS ${WORK}/build-cases/Testing/Temporary/LastTest.log)
+  set(faults "${faults}\n  the listing's ctest kept no log in ${WORK}/build-cases: it may have written over the build's")
+endif()
+
+# The check itself sees a case that is not counted, or not judged.
+file(WRITE ${WORK}/made-up-cases/CTestTestfile.cmake
+     "add_test(replay_fuzz_counted \"${REPLAY}\" \"--expect-seeds\" \"3\" \"seeds\")\n"
+     "add_test(replay_fuzz_uncounted \"${REPLAY}\" \"--inputs\" \"2000\" \"seeds\")\n"
+     "add_test(replay_fuzz_count_last \"${REPLAY}\" \"seeds\" \"--expect-seeds\")\n"
+     "add_test(replay_fuzz_unjudged \"${REPLAY}\" \"--expect-seeds\" \"3\" \"--unjudged\" \"seeds\")\n"
+     "add_test(other_uncounted \"${REPLAY}\" \"seeds\")\n")
+listing_faults(${WORK}/made-up-cases found)
+set(due "\n  CTest's replay_fuzz_uncounted is not told how many seeds to find (--expect-seeds)"
+        "\n  CTest's replay_fuzz_count_last is not told how many seeds to find (--expect-seeds)"
+        "\n  CTest's replay_fuzz_unjudged runs without the verdicts on memory and time (--unjudged)")
+string(JOIN "" due ${due})
+if(NOT found STREQUAL due)
+  set(faults "${faults}\n  the check of the cases' command lines found \"${found}\" where \"${due}\" was due")
 endif()
 
 if(faults)
