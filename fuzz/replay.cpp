@@ -4,22 +4,28 @@
 // stops on a finding (fuzzing::fail aborts, a sanitizer ends the process), so
 // a finding or a stale expectation fails the test as it would stop the fuzzer.
 //
-//   replay_<target> [--inputs N] [--seed S] [--max-len L] [--expect-seeds K] FOLDER ...
+//   replay_<target> [--inputs N] [--seed S] [--max-len L] [--expect-seeds K] [--unjudged]
+//                   [--inject-growth] [--inject-slowness] FOLDER ...
 //   replay_<target> [--seed S] [--max-len L] --only I
 //
-// Every value is a whole number in digits; a value of another form, or an
-// option not listed, is refused with one line and the usage (exit code 2).
+// Every value is a whole number in digits (--max-len up to kLongestInput); a
+// value of another form, an option not listed, or one that the run would
+// leave unused, is refused with one line and the usage (exit code 2).
 // A replay that reads no seed file proves little, so it fails before the
 // first input, with one line on stderr, when a folder given does not exist or
 // holds no file, when a seed file is a link to nothing, when no seed file is
 // given at all, or when it finds other than K seed files (K: the folders'
 // files as the build counted them).
-// A long replay is judged as the monkey judges the program: the target's
-// memory and the time of its inputs must stay flat (Levels, below).
+// A replay is judged as the monkey judges the program: the target's memory
+// and the time of its inputs must stay flat (Levels, below). One too short to
+// be judged fails before its first input, unless --unjudged asks for a run
+// without the verdicts, as a quick run by hand may; so a replay's exit code
+// alone is its verdict. --inject-growth and --inject-slowness put in the
+// faults that the verdicts exist for, to show that they fail.
 // The input running when the process died is named on stderr: a seed file,
 // or the index of a random input, which --only I runs again alone (a target
 // that keeps its window from one input to the next may need those before it);
-// that run reads no seeds.
+// that run reads no seeds, and one input has no memory or time to compare.
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -30,6 +36,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -73,8 +80,14 @@ void run(const std::vector<uint8_t>& input) {
     LLVMFuzzerTestOneInput(data.get(), input.size());
 }
 
-const char kUsage[] = "usage: replay [--inputs N] [--seed S] [--max-len L] [--expect-seeds K] FOLDER ...\n"
-                      "       replay [--seed S] [--max-len L] --only I\n";
+const char kUsage[] =
+    "usage: replay [--inputs N] [--seed S] [--max-len L] [--expect-seeds K] [--unjudged]\n"
+    "              [--inject-growth] [--inject-slowness] FOLDER ...\n"
+    "       replay [--seed S] [--max-len L] --only I\n";
+
+// The longest random input --max-len allows, in bytes: far beyond any
+// target's, and every input is made in memory.
+constexpr long kLongestInput = 1 << 20;
 
 // A command line the replay does not understand: one line on what is wrong, then the usage.
 [[noreturn]] void usage(const std::string& why) {
@@ -82,14 +95,16 @@ const char kUsage[] = "usage: replay [--inputs N] [--seed S] [--max-len L] [--ex
     std::exit(2);
 }
 
-// An option's value: a whole number in digits alone, no sign, no exponent.
-unsigned long wholeNumber(const std::string& option, const char* text) {
+// An option's value: a whole number in digits alone, no sign, no exponent,
+// up to `most`.
+long wholeNumber(const std::string& option, const char* text, long most = LONG_MAX) {
     const char* end = text + std::strlen(text);
     unsigned long value = 0;
     const auto [stop, error] = std::from_chars(text, end, value);
-    if (text == end || stop != end || error != std::errc() || value > static_cast<unsigned long>(LONG_MAX))
-        usage(option + " takes a whole number, not \"" + text + "\"");
-    return value;
+    if (text == end || stop != end || error != std::errc() || value > static_cast<unsigned long>(most))
+        usage(option + " takes a whole number" + (most < LONG_MAX ? " from 0 to " + std::to_string(most) : "") +
+              ", not \"" + text + "\"");
+    return long(value);
 }
 
 [[noreturn]] void refuse(const std::string& why) {
@@ -137,72 +152,99 @@ std::vector<Seed> readSeeds(const std::vector<std::filesystem::path>& folders) {
 // A long replay's target must level off, as the monkey's program must. After
 // the random input at a quarter of them and after the last, its live heap may
 // have grown by kGrowthKilobytes at most; and the inputs of the last eighth
-// may take kSlowerAtMost times the processor time of those of the eighth from
-// the quarter, and kSlackMilliseconds more (a few milliseconds in all, as the
-// quickest targets take, are at the mercy of the machine). A target that
-// keeps something of every input fails by its memory, one whose inputs grow
-// dearer by their time. A replay of fewer than kLeastInputs random inputs is
-// not judged, and says so: an eighth of them must hold enough inputs, some
-// dear and some cheap, for their times to compare.
+// may take kSlowerAtMost times the processor time of those of the first
+// eighth, and kSlackMilliseconds more. A target that keeps something of every
+// input fails by its memory, one whose inputs grow dearer by their time. The
+// time is compared with the first eighth, not with one from the quarter:
+// where each input costs more by what all before it left (a queue that every
+// input lengthens and walks), the last eighth takes up to 15 times as long as
+// the first, but less than 3 times as long as the eighth from the quarter. A
+// replay of fewer than kLeastInputs random inputs cannot be judged (an eighth
+// of them must hold enough inputs, some dear and some cheap, for their times
+// to compare) and is refused before its first input, unless the command asks
+// for a run without the verdicts (--unjudged).
 class Levels {
 public:
-    // Over CTest's 2,000 inputs the live heap of every target grew by 102 kB
-    // at most, in both builds (by 109 kB at most over 16,000). Left to queue
-    // the window system's events (fuzz_guide without
-    // fuzzing::deliverPendingEvents), the guide target's grew by 15 MB, and
-    // its last eighth took 2.2 to 2.6 times as long as the eighth from the
-    // quarter, 3.3 times in a sanitizer build; a healthy target's took up to
-    // 1.5 times as long on a busy machine.
+    // Over CTest's 2,000 inputs the live heap of every target grew by 127 kB
+    // at most, and the last eighth took at most 2.1 times the processor time
+    // of the first (20 runs of each target in each build, on 8 cores busy
+    // with other work, half of them four at once); fuzz_numbers, 2 to 4 ms an
+    // eighth (18 to 38 ms in a sanitizer build), 1.3 times. Left to queue the
+    // window system's events (fuzz_guide without
+    // fuzzing::deliverPendingEvents), the guide target's heap grew by 15 MB,
+    // and its last eighth took 11 times as long as its first.
     static constexpr long long kGrowthKilobytes = 512;
     static constexpr double kSlowerAtMost = 3;
-    static constexpr double kSlackMilliseconds = 100;
+    static constexpr double kSlackMilliseconds = 1;
     static constexpr long kLeastInputs = 1000;
 
-    explicit Levels(long inputs) : inputs_(inputs) {
-        if (inputs_ > 0 && !judged())
-            std::printf("memory and time not judged: %ld random inputs are too few (%ld are needed)\n", inputs_,
-                        kLeastInputs);
-    }
+    // Before the first random input.
+    explicit Levels(long inputs) : inputs_(inputs), startedFirst_(threadMilliseconds()) {}
+
+    static bool enough(long inputs) { return inputs >= kLeastInputs; }
 
     // After `done` random inputs.
     void after(long done) {
-        if (!judged()) return;
         const double now = threadMilliseconds();
-        if (done == inputs_ / 4) {
+        if (done == inputs_ / 8) {
+            first_ = now - startedFirst_;
+        } else if (done == inputs_ / 4) {
             heapAtQuarter_ = memory::liveHeapBytes() / 1024;
-            startedAfterQuarter_ = now;
-        } else if (done == inputs_ / 4 + inputs_ / 8) {
-            afterQuarter_ = now - startedAfterQuarter_;
         } else if (done == inputs_ - inputs_ / 8) {
             startedLast_ = now;
         } else if (done == inputs_) {
-            heapAtEnd_ = memory::liveHeapBytes() / 1024;
             last_ = now - startedLast_;
+            heapAtEnd_ = memory::liveHeapBytes() / 1024;
         }
     }
 
     // What grew beyond its bound, if anything.
     std::string verdict() const {
-        if (!judged()) return {};
-        std::printf("live heap %lld kB after random input %ld, %lld kB after %ld; %.0f ms for the eighth from there, "
-                    "%.0f ms for the last\n",
-                    heapAtQuarter_, inputs_ / 4, heapAtEnd_, inputs_, afterQuarter_, last_);
+        std::printf("live heap %lld kB after random input %ld, %lld kB after %ld; %.1f ms for the first eighth of the "
+                    "random inputs, %.1f ms for the last\n",
+                    heapAtQuarter_, inputs_ / 4, heapAtEnd_, inputs_, first_, last_);
         if (heapAtEnd_ - heapAtQuarter_ > kGrowthKilobytes)
             return "memory grew by " + std::to_string(heapAtEnd_ - heapAtQuarter_) + " kB from random input " +
                    std::to_string(inputs_ / 4) + " to " + std::to_string(inputs_);
-        if (last_ > kSlowerAtMost * afterQuarter_ + kSlackMilliseconds)
-            return "the last eighth of the random inputs took " + std::to_string(long(last_)) + " ms, the eighth from " +
-                   "a quarter of them " + std::to_string(long(afterQuarter_)) + " ms";
+        if (last_ > kSlowerAtMost * first_ + kSlackMilliseconds)
+            return "the last eighth of the random inputs took " + milliseconds(last_) + ", the first " +
+                   milliseconds(first_);
         return {};
     }
 
 private:
-    bool judged() const { return inputs_ >= kLeastInputs; }
+    static std::string milliseconds(double ms) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f ms", ms);
+        return text;
+    }
 
     long inputs_;
     long long heapAtQuarter_ = 0, heapAtEnd_ = 0;
-    double startedAfterQuarter_ = 0, afterQuarter_ = 0, startedLast_ = 0, last_ = 0;
+    double startedFirst_, first_ = 0, startedLast_ = 0, last_ = 0;
 };
+
+// Faults put in on purpose, to show that the verdicts see them. Growth
+// (--inject-growth): a kilobyte kept at every random input, by nothing that is
+// ever freed. Slowness (--inject-slowness): after each random input of N, the
+// replay spends kSlowness / N times the processor time that all random inputs
+// have taken so far, as if each input walked a queue that every input
+// lengthens: input i takes 1 + kSlowness × i / N times as long, and the last
+// eighth took 6 to 11 times as long as the first (the guide target's, when it
+// left the window system's events queued, 11 times).
+struct Kept {
+    const Kept* previous;
+    char bytes[1024 - sizeof(const Kept*)];
+};
+const Kept* kept = nullptr;
+
+constexpr double kSlowness = 20;
+
+// Uses the processor until the thread's time reaches `until`.
+void spinUntil(double until) {
+    while (threadMilliseconds() < until) {
+    }
+}
 
 }  // namespace
 
@@ -212,21 +254,39 @@ int main(int argc, char** argv) {
     long maxLength = 96;
     long only = -1;
     long expectedSeeds = -1;
+    bool unjudged = false, growth = false, slowness = false;
+    std::vector<std::string> given;  // the options on the command line
     std::vector<std::filesystem::path> folders;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const auto value = [&] {
+        const auto value = [&](long most = LONG_MAX) {
             if (++i >= argc) usage(arg + " takes a whole number, and none follows");
-            return wholeNumber(arg, argv[i]);
+            return wholeNumber(arg, argv[i], most);
         };
-        if (arg == "--inputs") inputs = long(value());
-        else if (arg == "--seed") seed = value();
-        else if (arg == "--max-len") maxLength = long(value());
-        else if (arg == "--only") only = long(value());
-        else if (arg == "--expect-seeds") expectedSeeds = long(value());
+        if (arg == "--inputs") inputs = value();
+        else if (arg == "--seed") seed = static_cast<unsigned long>(value());
+        else if (arg == "--max-len") maxLength = value(kLongestInput);
+        else if (arg == "--only") only = value();
+        else if (arg == "--expect-seeds") expectedSeeds = value();
+        else if (arg == "--unjudged") unjudged = true;
+        else if (arg == "--inject-growth") growth = true;
+        else if (arg == "--inject-slowness") slowness = true;
         else if (arg.starts_with("-")) usage("no option " + arg);
         else folders.emplace_back(arg);
+        if (arg.starts_with("-")) given.push_back(arg);
     }
+    // What a run of one input alone, or a run without verdicts, would leave unused.
+    const auto refuseWith = [&](const std::string& mode, std::initializer_list<const char*> unused) {
+        for (const char* option : unused)
+            if (std::find(given.begin(), given.end(), option) != given.end())
+                usage(mode + " takes no " + option);
+    };
+    if (only >= 0) {
+        if (!folders.empty())
+            usage("--only runs one random input alone and reads no seed folder, not " + folders.front().string());
+        refuseWith("--only", {"--inputs", "--expect-seeds", "--inject-growth", "--inject-slowness"});
+    }
+    if (unjudged) refuseWith("--unjudged", {"--inject-growth", "--inject-slowness"});
 
     std::vector<Seed> seeds;
     if (only < 0) {
@@ -234,6 +294,13 @@ int main(int argc, char** argv) {
         if (expectedSeeds >= 0 && long(seeds.size()) != expectedSeeds)
             refuse("found " + std::to_string(seeds.size()) + " seed files where " + std::to_string(expectedSeeds) +
                    " were expected");
+        // A run that cannot judge memory and time fails, unless asked for.
+        if (unjudged)
+            std::printf("memory and time not judged: --unjudged\n");
+        else if (!Levels::enough(inputs))
+            refuse("memory and time not judged: " +
+                   (inputs ? std::to_string(inputs) + " random inputs are too few" : std::string("no random inputs")) +
+                   " (" + std::to_string(Levels::kLeastInputs) + " are needed; --unjudged runs without them)");
     }
 
     std::signal(SIGABRT, onSignal);
@@ -250,19 +317,26 @@ int main(int argc, char** argv) {
     }
 
     // Every input draws from its own generator, so that one can be run alone.
-    long random = 0;
-    Levels levels(only < 0 ? inputs : 0);
-    for (long i = only < 0 ? 0 : only; i < (only < 0 ? inputs : only + 1); ++i) {
+    const bool judged = only < 0 && !unjudged;
+    const long first = only < 0 ? 0 : only, end = only < 0 ? inputs : only + 1;
+    Levels levels(inputs);
+    double inputsTime = 0;  // the processor time of the random inputs, slowness put in left out
+    for (long i = first; i < end; ++i) {
+        const double started = threadMilliseconds();
         std::mt19937_64 generator(seed * 1000003 + static_cast<unsigned long>(i));
         std::vector<uint8_t> input(std::uniform_int_distribution<long>(0, maxLength)(generator));
         for (uint8_t& byte : input) byte = static_cast<uint8_t>(generator());
         std::snprintf(current, sizeof current, "random input %ld (again alone: --seed %lu --max-len %ld --only %ld)", i,
                       seed, maxLength, i);
         run(input);
-        ++random;
-        levels.after(i + 1);
+        const double ran = threadMilliseconds();
+        inputsTime += ran - started;
+        if (growth) kept = new Kept{kept, {1}};
+        if (slowness) spinUntil(ran + inputsTime * kSlowness / double(inputs));
+        if (judged) levels.after(i + 1);
     }
-    if (const std::string why = levels.verdict(); !why.empty()) refuse(why);
-    std::printf("replayed %zu seed files and %ld random inputs\n", seeds.size(), random);
+    if (judged)
+        if (const std::string why = levels.verdict(); !why.empty()) refuse(why);
+    std::printf("replayed %zu seed files and %ld random inputs\n", seeds.size(), end - first);
     return 0;
 }
