@@ -614,18 +614,19 @@ const double kEventMilliseconds = memory::sanitized() ? 10000 : 1000;
 //
 // What the program keeps in its healthy runs levels off: it does not grow
 // with the stretch measured, while a leak does. So the bound is fixed, and
-// the stretch long: from the eighth, not the quarter, the stretch of a row of
-// 20,000 events covered 10,788 events or more.
+// the stretch long: from the eighth, a row of 20,000 events was measured over
+// 10,788 events or more (from the quarter, over 8,021 or more). A bound per
+// thousand events would let a row of a million events keep megabytes.
 class MemoryWatch {
 public:
     // After the warm-up (initTestCase), from one reading to the other of a
-    // row run alone, the live heap grew by 219 kB at most over rows of 20,000
-    // events (40 seeds, both functions), 218 kB over their first 10,000 and
-    // 208 kB over their first 5,000; 167 kB in a sanitizer build. 256 bytes
-    // kept at every key typed made rows of 20,000 events grow by 885 kB or
-    // more from the quarter (12 seeds, both functions), by about 1,000 kB
-    // and more from the eighth; a kilobyte a key, rows of 5,000 events by
-    // 940 to 1,460 kB.
+    // row run alone, the live heap grew by 225 kB at most over rows of 20,000
+    // events (44 seeds, both functions) and 229 kB over rows of 5,000 (40
+    // seeds); 190 kB in a sanitizer build (40 seeds, 20,000 events). 256
+    // bytes kept at every key typed made rows of 20,000 events grow by 950 to
+    // 1,709 kB (12 seeds, both functions; 860 to 1,577 kB in a sanitizer
+    // build); a kilobyte a key, rows of 5,000 events on seed 11 by 1,110 to
+    // 1,330 kB.
     static constexpr qint64 kGrowthKilobytes = 512;
 
     explicit MemoryWatch(qint64 events) : events_(events) {}
