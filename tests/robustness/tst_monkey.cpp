@@ -22,8 +22,12 @@
 // Settings, each refused with one line when it is not what it takes:
 //   TANDREL_MONKEY_EVENTS=<n>  events a row (5,000 unless set; 1 to 2147483647)
 //   TANDREL_MONKEY_SEED=<s>    one seed, 0 to 4294967295, in place of the four
-//   TANDREL_MONKEY_GROWTH=unowned|window  growth put in on purpose (CTest's
-//                              check that the memory check sees it)
+//   TANDREL_MONKEY_GROWTH=unowned|window[:<bytes>]  growth put in on purpose,
+//                              a kilobyte (or so many bytes, 16 to 65536) at
+//                              every key typed (CTest's check that the memory
+//                              check sees it)
+//   TANDREL_MONKEY_UNJUDGED=1  a row whose memory could not be judged passes
+//                              (quick runs by hand; otherwise it fails)
 // A row takes the same path whether it runs after others or alone, so every
 // row prints the command that runs it again alone, and a failure prints it
 // once more:
@@ -53,6 +57,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QPrinter>
 #include <QSet>
@@ -64,7 +69,10 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -99,29 +107,55 @@ QString tutorialProblem() {
 enum class Pupil { MayQuit, Stays };
 
 // Growth put in on purpose, to show that the memory check sees it (the
-// setting TANDREL_MONKEY_GROWTH): a kilobyte kept at every key the pupil
+// setting TANDREL_MONKEY_GROWTH): so many bytes kept at every key the pupil
 // types, by nothing that is ever freed, or by the practice window.
-enum class Growth { None, Unowned, InWindow };
+struct Growth {
+    enum Where { None, Unowned, InWindow } where = None;
+    std::size_t bytes = 1024;
+};
 
-struct Kept {
-    const Kept* previous;
-    char bytes[1024 - sizeof(const Kept*)];
+// Blocks of memory kept in a chain, each holding the one before; freed with
+// the chain.
+class KeptBlocks {
+public:
+    KeptBlocks() = default;
+    KeptBlocks(const KeptBlocks&) = delete;
+    KeptBlocks& operator=(const KeptBlocks&) = delete;
+    ~KeptBlocks() {
+        while (last_) ::operator delete(std::exchange(last_, last_->previous));
+    }
+    void add(std::size_t bytes) {
+        void* memory = ::operator new(bytes);
+        std::memset(memory, 1, bytes);
+        last_ = ::new (memory) Block{last_};
+    }
+
+private:
+    struct Block {
+        Block* previous;
+    };
+    Block* last_ = nullptr;
 };
 
 struct KeptByWindow : QObject {
     using QObject::QObject;
-    char bytes[1024 - sizeof(QObject)];
+    KeptBlocks blocks;
 };
 
-void growAtKey(Growth growth) {
-    static const Kept* kept = nullptr;  // the chain of unowned blocks, never freed
-    if (growth == Growth::Unowned) kept = new Kept{kept, {1}};
-    else if (Window1* practice = growth == Growth::InWindow ? Window1::existing() : nullptr)
-        std::fill_n((new KeptByWindow(practice))->bytes, sizeof KeptByWindow::bytes, '\1');
+void growAtKey(const Growth& growth) {
+    if (growth.where == Growth::Unowned) {
+        static KeptBlocks* const unowned = new KeptBlocks;  // never freed
+        unowned->add(growth.bytes);
+    } else if (Window1* practice = growth.where == Growth::InWindow ? Window1::existing() : nullptr) {
+        static QPointer<KeptByWindow> kept;  // freed with the practice window
+        if (!kept || kept->parent() != practice) kept = new KeptByWindow(practice);
+        kept->blocks.add(growth.bytes);
+    }
 }
 
 struct Monkey {
-    Monkey(quint32 seed, Pupil pupil, Growth growth) : random(seed), stays(pupil == Pupil::Stays), growth(growth) {}
+    Monkey(quint32 seed, Pupil pupil, const Growth& growth)
+        : random(seed), stays(pupil == Pupil::Stays), growth(growth) {}
 
     QRandomGenerator random;
     const bool stays;
@@ -500,14 +534,17 @@ struct Monkey {
     std::exit(2);
 }
 
+bool digitsAlone(const QByteArray& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // A whole number written in digits alone, from `least` to `most`; the
 // fallback when the setting is not there.
 qint64 wholeSetting(const char* name, qint64 fallback, qint64 least, qint64 most) {
     if (!qEnvironmentVariableIsSet(name)) return fallback;
     const QByteArray text = qgetenv(name);
-    const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     bool ok = false;
-    const qulonglong value = digits ? text.toULongLong(&ok) : 0;
+    const qulonglong value = digitsAlone(text) ? text.toULongLong(&ok) : 0;
     if (!ok || value < qulonglong(least) || value > qulonglong(most))
         refuseSetting(name, qPrintable(QStringLiteral("a whole number from %1 to %2").arg(least).arg(most)), text);
     return qint64(value);
@@ -520,11 +557,27 @@ const std::optional<quint32> kSeed =
         ? std::optional<quint32>(quint32(wholeSetting("TANDREL_MONKEY_SEED", 0, 0, UINT_MAX)))
         : std::nullopt;
 const Growth kGrowth = [] {
-    const QByteArray growth = qgetenv("TANDREL_MONKEY_GROWTH");
-    if (!qEnvironmentVariableIsSet("TANDREL_MONKEY_GROWTH")) return Growth::None;
-    if (growth == "unowned") return Growth::Unowned;
-    if (growth == "window") return Growth::InWindow;
-    refuseSetting("TANDREL_MONKEY_GROWTH", "\"unowned\" or \"window\"", growth);
+    Growth growth;
+    if (!qEnvironmentVariableIsSet("TANDREL_MONKEY_GROWTH")) return growth;
+    const QByteArray text = qgetenv("TANDREL_MONKEY_GROWTH");
+    const qsizetype colon = text.indexOf(':');
+    const QByteArray where = colon < 0 ? text : text.left(colon);
+    const QByteArray bytes = colon < 0 ? QByteArray() : text.mid(colon + 1);
+    const int size = digitsAlone(bytes) && bytes.size() <= 5 ? bytes.toInt() : 0;
+    growth.where = where == "unowned" ? Growth::Unowned : where == "window" ? Growth::InWindow : Growth::None;
+    if (colon >= 0) growth.bytes = std::size_t(size);
+    if (growth.where == Growth::None || growth.bytes < 16 || growth.bytes > 65536)
+        refuseSetting("TANDREL_MONKEY_GROWTH",
+                      "\"unowned\" or \"window\", then \":<bytes a key>\" from 16 to 65536 or nothing (1024)", text);
+    return growth;
+}();
+// A row whose memory could not be judged fails, unless the run asks for none
+// of that verdict (quick runs by hand).
+const bool kUnjudgedPasses = [] {
+    if (!qEnvironmentVariableIsSet("TANDREL_MONKEY_UNJUDGED")) return false;
+    const QByteArray text = qgetenv("TANDREL_MONKEY_UNJUDGED");
+    if (text != "1") refuseSetting("TANDREL_MONKEY_UNJUDGED", "\"1\"", text);
+    return true;
 }();
 
 // Qt Test stops a test function (here: one row) after five minutes. A long
@@ -546,36 +599,41 @@ const Growth kGrowth = [] {
 // to 1.3 s.
 const double kEventMilliseconds = memory::sanitized() ? 10000 : 1000;
 
-// Whether the program's memory levels off over one row, its quarter and end
+// Whether the program's memory levels off over one row, its eighth and end
 // counted in the row's own events, so that the row run alone (a one-seed
 // replay, or the row named on the command line) measures where the whole run
 // did. The measure is the live heap, read where the practice window, with a
 // sum set, is the only window on screen (other windows come and go, each with
 // a picture of itself of a megabyte or two, and before its first sum the
 // practice window holds some 250 kB less): the first time from the row's
-// quarter on, and the last time up to its end. Reading it changes nothing, so
+// eighth on, and the last time up to its end. Reading it changes nothing, so
 // a row takes the same path measured or not. What the program gains between
 // the two readings is growth that would go on; in a session, growth that the
 // practice window keeps too. A row without the two readings is not judged,
-// and says so in a line by which CTest's runs fail.
+// and fails for it unless TANDREL_MONKEY_UNJUDGED=1 asks for no verdict.
+//
+// What the program keeps in its healthy runs levels off: it does not grow
+// with the stretch measured, while a leak does. So the bound is fixed, and
+// the stretch long: from the eighth, a row of 20,000 events was measured over
+// 10,788 events or more (from the quarter, over 8,021 or more). A bound per
+// thousand events would let a row of a million events keep megabytes.
 class MemoryWatch {
 public:
-    // After the warm-up (initTestCase), the live heap of a row run alone grew
-    // by 313 kB at most from one reading to the other (30 seeds, rows of 1,000
-    // and 5,000 events of both functions; 211 kB in a sanitizer build, 12
-    // seeds), and by 235 kB over a million events. Rows of 10,000 events grew
-    // by up to 530 kB until Qt's cache of drawn pictures was emptied before
-    // each reading, and by 248 kB at most since (30 seeds, both functions,
-    // 20,000 events on some). A kilobyte kept at every key typed made it grow
-    // by 940 to 1,460 kB over rows of 5,000 events, less where the first
-    // reading came late.
+    // After the warm-up (initTestCase), from one reading to the other of a
+    // row run alone, the live heap grew by 225 kB at most over rows of 20,000
+    // events (44 seeds, both functions) and 229 kB over rows of 5,000 (40
+    // seeds); 190 kB in a sanitizer build (40 seeds, 20,000 events). 256
+    // bytes kept at every key typed made rows of 20,000 events grow by 950 to
+    // 1,709 kB (12 seeds, both functions; 860 to 1,577 kB in a sanitizer
+    // build); a kilobyte a key, rows of 5,000 events on seed 11 by 1,110 to
+    // 1,330 kB.
     static constexpr qint64 kGrowthKilobytes = 512;
 
     explicit MemoryWatch(qint64 events) : events_(events) {}
 
     // After each event, `done` events into the row.
     void measure(qint64 done) {
-        if (done < events_ / 4 || !practiceAlone()) return;
+        if (done < events_ / 8 || !practiceAlone()) return;
         Measure& measure = first_.done < 0 ? first_ : last_;
         measure.done = done;
         // Qt's cache of drawn pictures fills as the style paints controls in
@@ -589,15 +647,25 @@ public:
     // At the row's end: the growth beyond the bound, if any.
     QString verdict() const {
         if (last_.done < 0) {
-            qInfo("memory not checked: the practice window was alone on screen %s from event %lld of %lld on",
-                  first_.done < 0 ? "never" : "only once", events_ / 4, events_);
+            const QString why = QStringLiteral("memory not judged: the practice window was alone on screen %1 from "
+                                               "event %2 of %3 on")
+                                    .arg(QLatin1String(first_.done < 0 ? "never" : "only once"))
+                                    .arg(events_ / 8)
+                                    .arg(events_);
+            if (!kUnjudgedPasses)
+                return why + QStringLiteral(" (TANDREL_MONKEY_UNJUDGED=1 runs a row without this verdict)");
+            qInfo("%s, and TANDREL_MONKEY_UNJUDGED=1 lets the row pass", qPrintable(why));
             return {};
         }
-        qInfo("live heap: %lld kB after %lld of %lld events, %lld kB after %lld", first_.kilobytes, first_.done,
-              events_, last_.kilobytes, last_.done);
         const qint64 grown = last_.kilobytes - first_.kilobytes;
+        qInfo("live heap: %lld kB after %lld of %lld events, %lld kB after %lld: %lld kB over %lld events",
+              first_.kilobytes, first_.done, events_, last_.kilobytes, last_.done, grown, last_.done - first_.done);
         if (grown <= kGrowthKilobytes) return {};
-        return QStringLiteral("memory grew by %1 kB from event %2 to event %3").arg(grown).arg(first_.done).arg(last_.done);
+        return QStringLiteral("memory grew by %1 kB from event %2 to event %3, more than %4 kB")
+            .arg(grown)
+            .arg(first_.done)
+            .arg(last_.done)
+            .arg(kGrowthKilobytes);
     }
 
 private:
@@ -620,7 +688,7 @@ private:
 // The command that runs one row again alone, as the test ran it.
 QString replayCommand(const char* function, quint32 seed) {
     QStringList command{QStringLiteral("QT_QPA_PLATFORM=offscreen")};
-    for (const char* name : {"LC_ALL", "LANG", "LOCPATH", "TANDREL_MONKEY_GROWTH"})
+    for (const char* name : {"LC_ALL", "LANG", "LOCPATH", "TANDREL_MONKEY_GROWTH", "TANDREL_MONKEY_UNJUDGED"})
         if (qEnvironmentVariableIsSet(name))
             command << QStringLiteral("%1=%2").arg(QLatin1String(name), qEnvironmentVariable(name));
     command << QStringLiteral("TANDREL_MONKEY_SEED=%1").arg(seed) << QStringLiteral("TANDREL_MONKEY_EVENTS=%1").arg(kEvents)
@@ -657,7 +725,7 @@ void MonkeyTest::initTestCase() {
     // own, so that a row run alone measures as it does after others. Without
     // it a row run alone grew by up to 1 MB between its readings.
     for (const quint32 seed : {1u, 2u, 3u, 4u}) {
-        Monkey monkey(seed, seed % 2 ? Pupil::MayQuit : Pupil::Stays, Growth::None);
+        Monkey monkey(seed, seed % 2 ? Pupil::MayQuit : Pupil::Stays, Growth{});
         for (int i = 0; i < 1000; ++i) {
             monkey.startedAgain();
             monkey.event();
@@ -682,6 +750,7 @@ void MonkeyTest::pressAnything(Pupil pupil, const char* function) {
     QStringList recent;
     QSet<QString> windowsSeen;
     int restarts = 0, mostSums = 0;
+    int lastSumAt = 0;  // the event that first set a run's 200th sum, the last a run holds
     double slowest = 0;
     const auto fail = [&](int event, const QString& problem) {
         qWarning("last events: %s", qPrintable(recent.join(QStringLiteral(" | "))));
@@ -702,13 +771,16 @@ void MonkeyTest::pressAnything(Pupil pupil, const char* function) {
             problem = QStringLiteral("%1 ms of work for one event").arg(ms, 0, 'f', 0);
         if (!problem.isEmpty()) return fail(i, problem);
         memoryWatch.measure(i + 1);
+        if (Module1::N == 200 && lastSumAt == 0) lastSumAt = i + 1;
     }
     if (const QString problem = memoryWatch.verdict(); !problem.isEmpty()) return fail(kEvents - 1, problem);
     QStringList seen = windowsSeen.values();
     seen.sort();
     qInfo("seed %u: %d events, %d restarts, up to %d sums, %d handed back by a guide (%d by substitution), slowest "
-          "event %.1f ms, windows %s",
-          seed, kEvents, restarts, mostSums, monkey.handedBack, monkey.substituted, slowest, qPrintable(seen.join(u' ')));
+          "event %.1f ms, windows %s; %s",
+          seed, kEvents, restarts, mostSums, monkey.handedBack, monkey.substituted, slowest, qPrintable(seen.join(u' ')),
+          qPrintable(lastSumAt == 0 ? QStringLiteral("no 200th sum")
+                                    : QStringLiteral("200th sum at event %1").arg(lastSumAt)));
 }
 
 // Qt Test stops printing messages after 2,000 of them, and the platform's and
