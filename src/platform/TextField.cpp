@@ -20,14 +20,13 @@ namespace {
 // Watches the whole program for what ends a composition from outside the
 // field: a mouse press commits it before the press is delivered (buttons take
 // no focus, so nothing else would), and so does the focus leaving the field
-// or its window. And once a field has had
-// the input method forget a composition, the commit of that same text which
-// some input methods still send afterwards is dropped, wherever it is sent:
-// IBus commits an engine's pre-edit itself when told to forget it, if the
-// engine asks for that on focus out, and sends it to whatever has the focus
-// by the time it arrives. Only the first input-method event that brings text
-// can be that copy: the input method answers in order, so the copy comes
-// before anything typed afterwards.
+// or its window. Once a field has had the input method forget a composition,
+// the commit of that same text which some input methods still send is
+// dropped, wherever it is sent: IBus commits an engine's pre-edit itself when
+// told to forget it, if the engine asks for that on focus out, and sends it
+// to whatever has the focus by the time it arrives. Only the first
+// input-method event that brings text can be that copy: the input method
+// answers in order, so the copy comes before anything typed afterwards.
 class ComposingWatch : public QObject {
 public:
     // One for the application, which owns it.
@@ -61,14 +60,12 @@ protected:
             forgotten.clear();
             break;
         case QEvent::InputMethod: {
-            if (forgotten.isEmpty()) break;
             const auto* im = static_cast<const QInputMethodEvent*>(event);
-            if (im->commitString().isEmpty() && im->preeditString().isEmpty() && im->replacementLength() == 0) break;
-            const bool copy = im->commitString() == forgotten && im->preeditString().isEmpty() &&
-                              im->replacementLength() == 0;
+            const bool composesOrReplaces = !im->preeditString().isEmpty() || im->replacementLength() > 0;
+            if (forgotten.isEmpty() || (im->commitString().isEmpty() && !composesOrReplaces)) break;
+            const bool copy = im->commitString() == forgotten && !composesOrReplaces;
             forgotten.clear();
-            if (copy) return true;
-            break;
+            return copy;
         }
         default:
             break;
