@@ -7,6 +7,11 @@
 # fail, or fails for another reason, fails this check.
 cmake_minimum_required(VERSION 3.25)
 
+# In a build made in part, the replay this check runs may not be there yet.
+if(NOT EXISTS "${REPLAY}")
+  message(FATAL_ERROR "the replay's refusals failed:\n  ${REPLAY}, which runs them, is not built")
+endif()
+
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/empty ${WORK}/folders-only/inner ${WORK}/one-seed ${WORK}/two-seeds ${WORK}/broken-link)
 file(WRITE ${WORK}/one-seed/seed "1.5")
@@ -120,7 +125,12 @@ function(listing_faults folder variable)
       continue()
     endif()
     math(EXPR replays "${replays} + 1")
-    string(JSON words LENGTH "${listing}" tests ${index} command)
+    # ctest lists no command for a case whose executable is not built.
+    string(JSON words ERROR_VARIABLE unbuilt LENGTH "${listing}" tests ${index} command)
+    if(unbuilt)
+      set(found "${found}\n  CTest's ${name} has no executable to run: ${name} is not built")
+      continue()
+    endif()
     set(counted FALSE)
     math(EXPR words "${words} - 1")
     foreach(word RANGE ${words})
@@ -160,11 +170,13 @@ file(WRITE ${WORK}/made-up-cases/CTestTestfile.cmake
      "add_test(replay_fuzz_uncounted \"${REPLAY}\" \"--inputs\" \"2000\" \"seeds\")\n"
      "add_test(replay_fuzz_count_last \"${REPLAY}\" \"seeds\" \"--expect-seeds\")\n"
      "add_test(replay_fuzz_unjudged \"${REPLAY}\" \"--expect-seeds\" \"3\" \"--unjudged\" \"seeds\")\n"
+     "add_test(replay_fuzz_unbuilt \"${WORK}/made-up-cases/replay_fuzz_unbuilt\" \"--expect-seeds\" \"3\" \"seeds\")\n"
      "add_test(other_uncounted \"${REPLAY}\" \"seeds\")\n")
 listing_faults(${WORK}/made-up-cases found)
 set(due "\n  CTest's replay_fuzz_uncounted is not told how many seeds to find (--expect-seeds)"
         "\n  CTest's replay_fuzz_count_last is not told how many seeds to find (--expect-seeds)"
-        "\n  CTest's replay_fuzz_unjudged runs without the verdicts on memory and time (--unjudged)")
+        "\n  CTest's replay_fuzz_unjudged runs without the verdicts on memory and time (--unjudged)"
+        "\n  CTest's replay_fuzz_unbuilt has no executable to run: replay_fuzz_unbuilt is not built")
 string(JOIN "" due ${due})
 if(NOT found STREQUAL due)
   set(faults "${faults}\n  the check of the cases' command lines found \"${found}\" where \"${due}\" was due")
