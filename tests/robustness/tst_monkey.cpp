@@ -19,20 +19,27 @@
 // CTest runs the monkey under "C" and again under a real comma locale
 // (tst_monkey_de_DE), which it first checks is really loaded.
 //
-// Settings, each refused with one line when it is not what it takes:
+// Settings, each refused with one line when it is not what it takes (CTest's
+// cases run only those they give, whatever the shell exports):
 //   TANDREL_MONKEY_EVENTS=<n>  events a row (5,000 unless set; 1 to 2147483647)
 //   TANDREL_MONKEY_SEED=<s>    one seed, 0 to 4294967295, in place of the four
-//   TANDREL_MONKEY_GROWTH=unowned|window[:<bytes>]  growth put in on purpose,
-//                              a kilobyte (or so many bytes, 16 to 65536) at
-//                              every key typed (CTest's check that the memory
-//                              check sees it)
+//   TANDREL_MONKEY_GROWTH=unowned|window[:<bytes>][@key|@sum]  growth put in
+//                              on purpose, a kilobyte (or so many bytes, 16 to
+//                              65536) at every key a field takes, or at every
+//                              sum marked (CTest's check that the memory check
+//                              sees it)
 //   TANDREL_MONKEY_UNJUDGED=1  a row whose memory could not be judged passes
 //                              (quick runs by hand; otherwise it fails)
+//   TANDREL_MONKEY_STALL=<s>   how long a row may go without an event finished
+//                              before it fails as hung (60 s unless set)
+//   TANDREL_MONKEY_DELAY=<ms>[@<event>]  a wait put in on purpose after every
+//                              event, or after that one (the stall guard's check)
 // A row takes the same path whether it runs after others or alone, so every
 // row prints the command that runs it again alone, and a failure prints it
 // once more:
 //   QT_QPA_PLATFORM=offscreen TANDREL_MONKEY_SEED=<seed> TANDREL_MONKEY_EVENTS=<n> build/bin/tst_monkey run
-// A long run gets a time limit to match (QTEST_FUNCTION_TIMEOUT, when set, wins).
+// A row has no time limit of its own: it fails when an event does not finish
+// (StallGuard), however long the row takes.
 #include "guide/Guide1.h"
 #include "guide/Guide2.h"
 #include "guide/HandBack.h"
@@ -55,23 +62,31 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QPrinter>
 #include <QSet>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <mutex>
 #include <new>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -107,11 +122,14 @@ QString tutorialProblem() {
 enum class Pupil { MayQuit, Stays };
 
 // Growth put in on purpose, to show that the memory check sees it (the
-// setting TANDREL_MONKEY_GROWTH): so many bytes kept at every key the pupil
-// types, by nothing that is ever freed, or by the practice window.
+// setting TANDREL_MONKEY_GROWTH): so many bytes kept, by nothing that is ever
+// freed or by the practice window, where a leak in the program would keep
+// them: at every key a field takes (its KeyDown lets the key through, and the
+// field acts on it), or at every sum the practice window marks.
 struct Growth {
     enum Where { None, Unowned, InWindow } where = None;
     std::size_t bytes = 1024;
+    enum At { Key, Sum } at = Key;
 };
 
 // Blocks of memory kept in a chain, each holding the one before; freed with
@@ -142,7 +160,7 @@ struct KeptByWindow : QObject {
     KeptBlocks blocks;
 };
 
-void growAtKey(const Growth& growth) {
+void grow(const Growth& growth) {
     if (growth.where == Growth::Unowned) {
         static KeptBlocks* const unowned = new KeptBlocks;  // never freed
         unowned->add(growth.bytes);
@@ -167,6 +185,8 @@ struct Monkey {
     int markedNow = 0;  // the sum marked during the current event
     int handedBack = 0; // sums marked through a guide's "Done"
     int substituted = 0; // of them, through the substitution guide's
+    qint64 keysTaken = 0;   // keys the fields took, over the row
+    qint64 sumsMarked = 0;  // sums the practice window marked, over the row
 
     // The program started afresh, its outside world scripted from the seed.
     void launch() {
@@ -196,6 +216,8 @@ struct Monkey {
             if (marked.contains(Module1::N)) problem = QStringLiteral("sum %1 marked twice").arg(Module1::N);
             marked.insert(Module1::N);
             markedNow = Module1::N;
+            ++sumsMarked;
+            if (growth.at == Growth::Sum) grow(growth);
         };
     }
 
@@ -420,18 +442,38 @@ struct Monkey {
         QWidget* target = below(4) == 0 ? someField() : QApplication::focusWidget();
         if (!target) target = QApplication::activeWindow();
         if (!target) return {};
-        growAtKey(growth);
+        // Whether a field takes the key: its KeyDown, wrapped for this key
+        // alone, lets the key through.
+        QPointer<TextField> field = qobject_cast<TextField*>(target);
+        std::function<bool(const QString&)> keyDown;
+        bool taken = false;
+        if (field) {
+            keyDown = field->KeyDown;
+            field->KeyDown = [&keyDown, &taken](const QString& key) {
+                const bool refused = keyDown && keyDown(key);
+                taken = taken || !refused;
+                return refused;
+            };
+        }
         static const QList<Qt::Key> control = {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Left,
                                                Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Delete};
         static const QString printable = QStringLiteral("0123456789012345678901234567890123456789..,,+-+-xyzabcdefgAZ ");
+        QString done;
         if (below(5) == 0) {
             const Qt::Key key = control.at(below(int(control.size())));
             QTest::keyClick(target, key, below(8) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
-            return QStringLiteral("key %1").arg(int(key));
+            done = QStringLiteral("key %1").arg(int(key));
+        } else {
+            const QChar c = printable.at(below(int(printable.size())));
+            QTest::keyClick(target, c.toLatin1());
+            done = QStringLiteral("type %1").arg(c);
         }
-        const QChar c = printable.at(below(int(printable.size())));
-        QTest::keyClick(target, c.toLatin1());
-        return QStringLiteral("type %1").arg(c);
+        if (field) field->KeyDown = std::move(keyDown);
+        if (taken) {
+            ++keysTaken;
+            if (growth.at == Growth::Key) grow(growth);
+        }
+        return done;
     }
 
     QString event() {
@@ -560,15 +602,21 @@ const Growth kGrowth = [] {
     Growth growth;
     if (!qEnvironmentVariableIsSet("TANDREL_MONKEY_GROWTH")) return growth;
     const QByteArray text = qgetenv("TANDREL_MONKEY_GROWTH");
-    const qsizetype colon = text.indexOf(':');
-    const QByteArray where = colon < 0 ? text : text.left(colon);
-    const QByteArray bytes = colon < 0 ? QByteArray() : text.mid(colon + 1);
+    const qsizetype at = text.indexOf('@');
+    const QByteArray when = at < 0 ? QByteArray("key") : text.mid(at + 1);
+    const QByteArray what = at < 0 ? text : text.left(at);
+    const qsizetype colon = what.indexOf(':');
+    const QByteArray where = colon < 0 ? what : what.left(colon);
+    const QByteArray bytes = colon < 0 ? QByteArray() : what.mid(colon + 1);
     const int size = digitsAlone(bytes) && bytes.size() <= 5 ? bytes.toInt() : 0;
     growth.where = where == "unowned" ? Growth::Unowned : where == "window" ? Growth::InWindow : Growth::None;
     if (colon >= 0) growth.bytes = std::size_t(size);
-    if (growth.where == Growth::None || growth.bytes < 16 || growth.bytes > 65536)
+    growth.at = when == "sum" ? Growth::Sum : Growth::Key;
+    if (growth.where == Growth::None || growth.bytes < 16 || growth.bytes > 65536 || (when != "key" && when != "sum"))
         refuseSetting("TANDREL_MONKEY_GROWTH",
-                      "\"unowned\" or \"window\", then \":<bytes a key>\" from 16 to 65536 or nothing (1024)", text);
+                      "\"unowned\" or \"window\", then \":<bytes>\" from 16 to 65536 or nothing (1024), then "
+                      "\"@key\" or \"@sum\" or nothing (@key)",
+                      text);
     return growth;
 }();
 // A row whose memory could not be judged fails, unless the run asks for none
@@ -580,15 +628,42 @@ const bool kUnjudgedPasses = [] {
     return true;
 }();
 
-// Qt Test stops a test function (here: one row) after five minutes. A long
-// run is given 5 ms an event (25 ms in a sanitizer build, which does the same
-// work many times slower: unoptimised, and every access checked), which a
-// busy machine keeps well within; the limit must be in place before the tests
-// start. An event that never ends fails by this limit, or by CTest's.
-[[maybe_unused]] const bool kTimeLimitSet = [] {
+// How long a row may go without an event finished (TANDREL_MONKEY_STALL, in
+// seconds) before the stall guard, below, fails it as hung.
+const int kStallSeconds = int(wholeSetting("TANDREL_MONKEY_STALL", 60, 1, 86400));
+
+// A wait put in on purpose after the work of every event of a row, or of one
+// event alone (TANDREL_MONKEY_DELAY=<ms>[@<event>], the event counted from 0
+// as failures count them): a row slowed as a busy machine slows it, or one
+// that hangs, to show that the stall guard fails the second and not the first.
+struct Delay {
+    qint64 ms = 0;
+    int event = -1;  // -1: after every event
+    bool after(int event) const { return ms > 0 && (this->event < 0 || this->event == event); }
+};
+const Delay kDelay = [] {
+    Delay delay;
+    if (!qEnvironmentVariableIsSet("TANDREL_MONKEY_DELAY")) return delay;
+    const QByteArray text = qgetenv("TANDREL_MONKEY_DELAY");
+    const qsizetype at = text.indexOf('@');
+    const QByteArray ms = at < 0 ? text : text.left(at);
+    const QByteArray event = at < 0 ? QByteArray() : text.mid(at + 1);
+    bool msOk = false, eventOk = at < 0;
+    delay.ms = digitsAlone(ms) ? ms.toLongLong(&msOk) : 0;
+    if (at >= 0 && digitsAlone(event)) delay.event = event.toInt(&eventOk);
+    if (!msOk || !eventOk || delay.ms < 1 || delay.ms > 86400000)
+        refuseSetting("TANDREL_MONKEY_DELAY",
+                      "milliseconds from 1 to 86400000, then \"@<event>\" (from 0) or nothing (every event)", text);
+    return delay;
+}();
+
+// Qt Test stops a test function (here: one row) after five minutes, however
+// well it goes. The stall guard judges the rows instead, by their progress,
+// so Qt Test's limit is lifted before the tests start (QTEST_FUNCTION_TIMEOUT,
+// when set, still wins).
+[[maybe_unused]] const bool kTimeLimitLifted = [] {
     if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) return false;
-    const qint64 ms = std::clamp<qint64>(qint64(kEvents) * (memory::sanitized() ? 25 : 5), 300000, INT_MAX);
-    return qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(ms));
+    return qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(INT_MAX));
 }();
 
 // The processor time one event may take. The slowest event of an optimised
@@ -629,13 +704,16 @@ public:
     // 1,330 kB.
     static constexpr qint64 kGrowthKilobytes = 512;
 
-    explicit MemoryWatch(qint64 events) : events_(events) {}
+    explicit MemoryWatch(qint64 events) : events_(events), from_(std::min<qint64>(events / 8, 2500)) {}
 
-    // After each event, `done` events into the row.
-    void measure(qint64 done) {
-        if (done < events_ / 8 || !practiceAlone()) return;
+    // After each event, `done` events into the row, in which the fields have
+    // taken `keys` keys and the practice window has marked `sums` sums.
+    void measure(qint64 done, qint64 keys, qint64 sums) {
+        if (done < from_ || !practiceAlone()) return;
         Measure& measure = first_.done < 0 ? first_ : last_;
         measure.done = done;
+        measure.keys = keys;
+        measure.sums = sums;
         // Qt's cache of drawn pictures fills as the style paints controls in
         // new sizes and states, up to a bound of its own; emptied first, it
         // leaves what nothing bounds. Painting fills it again as needed, so
@@ -650,7 +728,7 @@ public:
             const QString why = QStringLiteral("memory not judged: the practice window was alone on screen %1 from "
                                                "event %2 of %3 on")
                                     .arg(QLatin1String(first_.done < 0 ? "never" : "only once"))
-                                    .arg(events_ / 8)
+                                    .arg(from_)
                                     .arg(events_);
             if (!kUnjudgedPasses)
                 return why + QStringLiteral(" (TANDREL_MONKEY_UNJUDGED=1 runs a row without this verdict)");
@@ -658,8 +736,10 @@ public:
             return {};
         }
         const qint64 grown = last_.kilobytes - first_.kilobytes;
-        qInfo("live heap: %lld kB after %lld of %lld events, %lld kB after %lld: %lld kB over %lld events",
-              first_.kilobytes, first_.done, events_, last_.kilobytes, last_.done, grown, last_.done - first_.done);
+        qInfo("live heap: %lld kB after %lld of %lld events, %lld kB after %lld: %lld kB over %lld events, in which "
+              "the fields took %lld keys and %lld sums were marked",
+              first_.kilobytes, first_.done, events_, last_.kilobytes, last_.done, grown, last_.done - first_.done,
+              last_.keys - first_.keys, last_.sums - first_.sums);
         if (grown <= kGrowthKilobytes) return {};
         return QStringLiteral("memory grew by %1 kB from event %2 to event %3, more than %4 kB")
             .arg(grown)
@@ -672,6 +752,7 @@ private:
     struct Measure {
         qint64 done = -1;  // events into the row; -1: not measured
         qint64 kilobytes = 0;
+        qint64 keys = 0, sums = 0;  // keys taken and sums marked by then
     };
 
     static bool practiceAlone() {
@@ -682,19 +763,115 @@ private:
     }
 
     qint64 events_;
+    qint64 from_;  // the first reading's earliest event
     Measure first_, last_;
 };
 
-// The command that runs one row again alone, as the test ran it.
-QString replayCommand(const char* function, quint32 seed) {
+// The command that runs the test again with the settings it ran with, on
+// one seed (or on the seeds it ran), with these arguments.
+QString command(std::optional<quint32> seed, const QStringList& arguments) {
     QStringList command{QStringLiteral("QT_QPA_PLATFORM=offscreen")};
-    for (const char* name : {"LC_ALL", "LANG", "LOCPATH", "TANDREL_MONKEY_GROWTH", "TANDREL_MONKEY_UNJUDGED"})
+    for (const char* name : {"LC_ALL", "LANG", "LOCPATH", "TANDREL_MONKEY_GROWTH", "TANDREL_MONKEY_UNJUDGED",
+                             "TANDREL_MONKEY_STALL", "TANDREL_MONKEY_DELAY"})
         if (qEnvironmentVariableIsSet(name))
             command << QStringLiteral("%1=%2").arg(QLatin1String(name), qEnvironmentVariable(name));
-    command << QStringLiteral("TANDREL_MONKEY_SEED=%1").arg(seed) << QStringLiteral("TANDREL_MONKEY_EVENTS=%1").arg(kEvents)
-            << QCoreApplication::applicationFilePath() << QLatin1String(function);
+    if (seed) command << QStringLiteral("TANDREL_MONKEY_SEED=%1").arg(*seed);
+    command << QStringLiteral("TANDREL_MONKEY_EVENTS=%1").arg(kEvents) << QCoreApplication::applicationFilePath()
+            << arguments;
     return command.join(u' ');
 }
+
+// The command that runs one row again alone, as the test ran it.
+QString replayCommand(const char* function, quint32 seed) {
+    return command(seed, {QLatin1String(function)});
+}
+
+// Fails the run once the row under way (or the warm-up) has gone
+// kStallSeconds without an event finished: an event that never ends never
+// comes back to the row's own checks, so the guard watches from a thread of
+// its own. It prints the last events done and the line a failing row prints,
+// with the command that runs the row again, and ends the run with exit code
+// 1. It judges progress, not the row's total time: a row that a busy machine
+// slows ends with its verdict, however long it takes.
+class StallGuard {
+public:
+    StallGuard() : thread_([this] { watch(); }) {}
+    ~StallGuard() {
+        {
+            const std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    StallGuard(const StallGuard&) = delete;
+    StallGuard& operator=(const StallGuard&) = delete;
+
+    // Watches from now on; a failure says "<test> <row>, event <n>: ...; <again>".
+    void start(const QString& test, const QString& row, const QString& again) {
+        {
+            const std::lock_guard lock(mutex_);
+            test_ = test;
+            row_ = row;
+            again_ = again;
+            recent_.clear();
+            next_ = 0;
+            last_ = Clock::now();
+            armed_ = true;
+        }
+        wake_.notify_one();
+    }
+    // After event `event` (counted from 0) and its checks.
+    void finished(int event, const QStringList& recent) {
+        QString joined = recent.join(QStringLiteral(" | "));
+        const std::lock_guard lock(mutex_);
+        next_ = event + 1;
+        recent_ = std::move(joined);
+        last_ = Clock::now();
+    }
+    void stop() {
+        const std::lock_guard lock(mutex_);
+        armed_ = false;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void watch() {
+        std::unique_lock lock(mutex_);
+        while (!quit_) {
+            if (!armed_) {
+                wake_.wait(lock);
+                continue;
+            }
+            const Clock::time_point due = last_ + std::chrono::seconds(kStallSeconds);
+            if (Clock::now() >= due) fail();
+            wake_.wait_until(lock, due);
+        }
+    }
+
+    [[noreturn]] void fail() {
+        const QString line = QStringLiteral("FAIL!  : %1 %2, event %3: no event finished for %4 s (a row's limit, "
+                                            "TANDREL_MONKEY_STALL); %5")
+                                 .arg(test_, row_)
+                                 .arg(next_)
+                                 .arg(kStallSeconds)
+                                 .arg(again_);
+        std::fflush(stderr);
+        std::printf("last events: %s\n%s\n", qPrintable(recent_), qPrintable(line));
+        std::fflush(stdout);
+        std::_Exit(1);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool quit_ = false, armed_ = false;
+    Clock::time_point last_;
+    int next_ = 0;  // the event under way
+    QString test_, row_, again_;
+    QString recent_;  // the last events done, as a failure lists them
+    std::thread thread_;  // last: it starts watching as the guard is made
+};
 
 }  // namespace
 
@@ -712,7 +889,9 @@ private slots:
 
 private:
     static void seeds();
-    static void pressAnything(Pupil pupil, const char* function);
+    void pressAnything(Pupil pupil, const char* function);
+
+    StallGuard stallGuard_;
 };
 
 void MonkeyTest::initTestCase() {
@@ -723,14 +902,26 @@ void MonkeyTest::initTestCase() {
     // support, fonts, the style's kept pictures, the program's pictures) is in
     // place before the first row, put there by the monkey on seeds of its
     // own, so that a row run alone measures as it does after others. Without
-    // it a row run alone grew by up to 1 MB between its readings.
+    // it a row run alone grew by up to 1 MB between its readings. A row of
+    // fewer than 1,000 events, which meets less, is warmed up by as many
+    // events a seed as it has: a quick row of a few events by hand, or one
+    // of tst_monkey_settings, need not wait for 4,000 (17 s in a sanitizer
+    // build). Rows of 50 to 800 events grew by 307 kB at most so (40 seeds
+    // a length, both functions; 222 kB with the whole warm-up).
+    const QString again = QStringLiteral("again: ") + command(kSeed, QCoreApplication::arguments().mid(1));
     for (const quint32 seed : {1u, 2u, 3u, 4u}) {
+        stallGuard_.start(QStringLiteral("MonkeyTest::initTestCase()"), QStringLiteral("the warm-up's seed %1").arg(seed),
+                          again);
         Monkey monkey(seed, seed % 2 ? Pupil::MayQuit : Pupil::Stays, Growth{});
-        for (int i = 0; i < 1000; ++i) {
+        QStringList recent;
+        for (int i = 0; i < std::min(kEvents, 1000); ++i) {
             monkey.startedAgain();
-            monkey.event();
+            recent << monkey.event();
+            if (recent.size() > 12) recent.removeFirst();
+            stallGuard_.finished(i, recent);
         }
     }
+    stallGuard_.stop();
 }
 
 void MonkeyTest::seeds() {
@@ -744,6 +935,9 @@ void MonkeyTest::pressAnything(Pupil pupil, const char* function) {
     // Printed first, so that a crash or a run out of time has it too.
     const QString replay = replayCommand(function, seed);
     qInfo("alone: %s", qPrintable(replay));
+    stallGuard_.start(QStringLiteral("MonkeyTest::%1(%2)").arg(QLatin1String(function), QLatin1String(QTest::currentDataTag())),
+                      QStringLiteral("seed %1").arg(seed), QStringLiteral("alone: ") + replay);
+    const auto unguarded = qScopeGuard([this] { stallGuard_.stop(); });
     Monkey monkey(seed, pupil, kGrowth);
     monkey.launch();
     MemoryWatch memoryWatch(kEvents);
@@ -751,7 +945,10 @@ void MonkeyTest::pressAnything(Pupil pupil, const char* function) {
     QSet<QString> windowsSeen;
     int restarts = 0, mostSums = 0;
     int lastSumAt = 0;  // the event that first set a run's 200th sum, the last a run holds
-    double slowest = 0;
+    double slowest = 0;  // the most processor time an event took
+    QElapsedTimer sinceFinished;  // since the last event finished (or the row started)
+    sinceFinished.start();
+    qint64 longestWait = 0;  // the longest time, in all, from one event finished to the next
     const auto fail = [&](int event, const QString& problem) {
         qWarning("last events: %s", qPrintable(recent.join(QStringLiteral(" | "))));
         QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3; alone: %4").arg(seed).arg(event).arg(problem, replay)));
@@ -763,6 +960,7 @@ void MonkeyTest::pressAnything(Pupil pupil, const char* function) {
         const double start = threadMilliseconds();
         const QString done = monkey.event();
         const double ms = threadMilliseconds() - start;
+        if (kDelay.after(i)) QThread::msleep(static_cast<unsigned long>(kDelay.ms));
         slowest = std::max(slowest, ms);
         recent << done;
         if (recent.size() > 12) recent.removeFirst();
@@ -770,15 +968,18 @@ void MonkeyTest::pressAnything(Pupil pupil, const char* function) {
         if (problem.isEmpty() && ms > kEventMilliseconds)
             problem = QStringLiteral("%1 ms of work for one event").arg(ms, 0, 'f', 0);
         if (!problem.isEmpty()) return fail(i, problem);
-        memoryWatch.measure(i + 1);
+        memoryWatch.measure(i + 1, monkey.keysTaken, monkey.sumsMarked);
         if (Module1::N == 200 && lastSumAt == 0) lastSumAt = i + 1;
+        stallGuard_.finished(i, recent);
+        longestWait = std::max(longestWait, sinceFinished.restart());
     }
     if (const QString problem = memoryWatch.verdict(); !problem.isEmpty()) return fail(kEvents - 1, problem);
     QStringList seen = windowsSeen.values();
     seen.sort();
     qInfo("seed %u: %d events, %d restarts, up to %d sums, %d handed back by a guide (%d by substitution), slowest "
-          "event %.1f ms, windows %s; %s",
-          seed, kEvents, restarts, mostSums, monkey.handedBack, monkey.substituted, slowest, qPrintable(seen.join(u' ')),
+          "event %.1f ms of processor time, %lld ms from one event finished to the next at most, windows %s; %s",
+          seed, kEvents, restarts, mostSums, monkey.handedBack, monkey.substituted, slowest, longestWait,
+          qPrintable(seen.join(u' ')),
           qPrintable(lastSumAt == 0 ? QStringLiteral("no 200th sum")
                                     : QStringLiteral("200th sum at event %1").arg(lastSumAt)));
 }
