@@ -629,7 +629,11 @@ const bool kUnjudgedPasses = [] {
 }();
 
 // How long a row may go without an event finished (TANDREL_MONKEY_STALL, in
-// seconds) before the stall guard, below, fails it as hung.
+// seconds) before the stall guard, below, fails it as hung. The longest wait
+// from one event finished to the next (each row prints it) was 4.4 s in a
+// sanitizer build on a busy machine (three cores running four cases at once
+// beside a compile of three jobs), 0.3 s in the normal build's rows of
+// 20,000 events.
 const int kStallSeconds = int(wholeSetting("TANDREL_MONKEY_STALL", 60, 1, 86400));
 
 // A wait put in on purpose after the work of every event of a row, or of one
@@ -674,34 +678,38 @@ const Delay kDelay = [] {
 // to 1.3 s.
 const double kEventMilliseconds = memory::sanitized() ? 10000 : 1000;
 
-// Whether the program's memory levels off over one row, its eighth and end
-// counted in the row's own events, so that the row run alone (a one-seed
-// replay, or the row named on the command line) measures where the whole run
-// did. The measure is the live heap, read where the practice window, with a
-// sum set, is the only window on screen (other windows come and go, each with
-// a picture of itself of a megabyte or two, and before its first sum the
-// practice window holds some 250 kB less): the first time from the row's
-// eighth on, and the last time up to its end. Reading it changes nothing, so
-// a row takes the same path measured or not. What the program gains between
-// the two readings is growth that would go on; in a session, growth that the
-// practice window keeps too. A row without the two readings is not judged,
-// and fails for it unless TANDREL_MONKEY_UNJUDGED=1 asks for no verdict.
+// Whether the program's memory levels off over one row, counted in the
+// row's own events, so that the row run alone (a one-seed replay, or the row
+// named on the command line) measures where the whole run did. The measure
+// is the live heap, read where the practice window, with a sum set, is the
+// only window on screen (other windows come and go, each with a picture of
+// itself of a megabyte or two, and before its first sum the practice window
+// holds some 250 kB less): the first time from the row's eighth or its event
+// 2,500, whichever comes first, and the last time up to its end. Reading it
+// changes nothing, so a row takes the same path measured or not. What the
+// program gains between the two readings is growth that would go on; in a
+// session, growth that the practice window keeps too. A row without the two
+// readings is not judged, and fails for it unless TANDREL_MONKEY_UNJUDGED=1
+// asks for no verdict.
 //
 // What the program keeps in its healthy runs levels off: it does not grow
 // with the stretch measured, while a leak does. So the bound is fixed, and
-// the stretch long: from the eighth, a row of 20,000 events was measured over
-// 10,788 events or more (from the quarter, over 8,021 or more). A bound per
-// thousand events would let a row of a million events keep megabytes.
+// the stretch long: in rows of 20,000 events, from 8,533 events (a run row)
+// to 17,499. A session practises only up to its 200th sum (by event 16,505
+// in 40 seeds), so the first reading comes by event 2,500 however long the
+// row: from its eighth, a session row of 130,000 events or more would have
+// no practice between its readings. A bound per thousand events would let a
+// row of a million events keep megabytes.
 class MemoryWatch {
 public:
     // After the warm-up (initTestCase), from one reading to the other of a
-    // row run alone, the live heap grew by 225 kB at most over rows of 20,000
-    // events (44 seeds, both functions) and 229 kB over rows of 5,000 (40
-    // seeds); 190 kB in a sanitizer build (40 seeds, 20,000 events). 256
-    // bytes kept at every key typed made rows of 20,000 events grow by 950 to
-    // 1,709 kB (12 seeds, both functions; 860 to 1,577 kB in a sanitizer
-    // build); a kilobyte a key, rows of 5,000 events on seed 11 by 1,110 to
-    // 1,330 kB.
+    // row run alone, the live heap grew by 233 kB at most over rows of 20,000
+    // events (40 seeds, both functions), 174 kB over CTest's rows of 5,000,
+    // 165 kB over session rows of 160,000 (4 seeds); 157 kB in a sanitizer
+    // build (CTest's seeds, 20,000 events). Growth put in at every key a
+    // field takes failed every row of 20,000 events from 320 bytes a key
+    // (run rows) and 352 (session rows), and at every sum marked from 20 kB
+    // (run) and 3 kB (session).
     static constexpr qint64 kGrowthKilobytes = 512;
 
     explicit MemoryWatch(qint64 events) : events_(events), from_(std::min<qint64>(events / 8, 2500)) {}
@@ -905,9 +913,10 @@ void MonkeyTest::initTestCase() {
     // it a row run alone grew by up to 1 MB between its readings. A row of
     // fewer than 1,000 events, which meets less, is warmed up by as many
     // events a seed as it has: a quick row of a few events by hand, or one
-    // of tst_monkey_settings, need not wait for 4,000 (17 s in a sanitizer
-    // build). Rows of 50 to 800 events grew by 307 kB at most so (40 seeds
-    // a length, both functions; 222 kB with the whole warm-up).
+    // of tst_monkey_settings, need not wait for 4,000 (5.4 s in a sanitizer
+    // build on a quiet machine, 17 s on a busy one). Rows of 50 to 800
+    // events grew by 307 kB at most so (40 seeds a length, both functions;
+    // 222 kB with the whole warm-up).
     const QString again = QStringLiteral("again: ") + command(kSeed, QCoreApplication::arguments().mid(1));
     for (const quint32 seed : {1u, 2u, 3u, 4u}) {
         stallGuard_.start(QStringLiteral("MonkeyTest::initTestCase()"), QStringLiteral("the warm-up's seed %1").arg(seed),
@@ -938,6 +947,8 @@ void MonkeyTest::pressAnything(Pupil pupil, const char* function) {
     stallGuard_.start(QStringLiteral("MonkeyTest::%1(%2)").arg(QLatin1String(function), QLatin1String(QTest::currentDataTag())),
                       QStringLiteral("seed %1").arg(seed), QStringLiteral("alone: ") + replay);
     const auto unguarded = qScopeGuard([this] { stallGuard_.stop(); });
+    QElapsedTimer sinceFinished;  // since the last event finished, or the row started
+    sinceFinished.start();
     Monkey monkey(seed, pupil, kGrowth);
     monkey.launch();
     MemoryWatch memoryWatch(kEvents);
@@ -946,8 +957,6 @@ void MonkeyTest::pressAnything(Pupil pupil, const char* function) {
     int restarts = 0, mostSums = 0;
     int lastSumAt = 0;  // the event that first set a run's 200th sum, the last a run holds
     double slowest = 0;  // the most processor time an event took
-    QElapsedTimer sinceFinished;  // since the last event finished (or the row started)
-    sinceFinished.start();
     qint64 longestWait = 0;  // the longest time, in all, from one event finished to the next
     const auto fail = [&](int event, const QString& problem) {
         qWarning("last events: %s", qPrintable(recent.join(QStringLiteral(" | "))));
