@@ -23,8 +23,7 @@
 
 namespace {
 
-// The locale this run is under: "es_ES", "fr_FR" ...
-QString runLocale() { return QString::fromLatin1(qgetenv("LC_ALL")).section(u'.', 0, 0); }
+using locales::runLocale;
 
 // Whether this run types through IBus rather than Qt's compose handling.
 bool throughIBus() { return qgetenv("QT_IM_MODULE") == "ibus"; }

@@ -22,6 +22,8 @@ const Setting kSettings[] = {
 
 }  // namespace
 
+QString runLocale() { return QString::fromLatin1(qgetenv("LC_ALL")).section(u'.', 0, 0); }
+
 const Setting* current() {
     const QByteArray name = qgetenv("LC_ALL");
     for (const Setting& s : kSettings)
