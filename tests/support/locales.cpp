@@ -18,6 +18,7 @@ const Setting kSettings[] = {
     {"tr_TR.UTF-8", ",", ".", u",", u","},
     {"fa_IR.UTF-8", ".", ",", u"\u066B", u"."},
     {"ja_JP.UTF-8", ".", ",", u".", u"."},
+    {"zh_TW.UTF-8", ".", ",", u".", u"."},
 };
 
 }  // namespace
