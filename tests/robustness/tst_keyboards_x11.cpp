@@ -260,11 +260,15 @@ bool clickOn(QWidget& control, int clicks = 1) {
 // advice, or the text of the field the move went to.
 QString outcomeOf(const QString& target, platform::Window& w) {
     if (target == u"OKButton") return Module1::RorW;
-    if (target == u"EqButton")
-        return Module1::Ans1s[1].isEmpty() ? w.label("RorWStaticText").Text()
-                                           : QStringLiteral("x = %1, y = %2").arg(Module1::Ans1[1]).arg(Module1::Ans2[1]);
+    if (target == u"EqButton") {
+        if (Module1::Ans1s[1].isEmpty()) return w.label("RorWStaticText").Text();
+        return QStringLiteral("x = %1, y = %2").arg(Module1::Ans1[1]).arg(Module1::Ans2[1]);
+    }
     if (target == u"StartButton") return Module1::Name;
-    if (target == u"PushButton1") return Window2::existing() ? Window2::existing()->label("NameText1").Text() : QString();
+    if (target == u"PushButton1") {
+        Window2* game = Window2::existing();
+        return game ? game->label("NameText1").Text() : QString();
+    }
     if (target == u"OKButton1") {
         const int n = twoplayer::currentSum(static_cast<Window2&>(w), 1);
         if (Module1::r1[n].isEmpty()) return w.label("RorWStaticText1").Text();
@@ -362,7 +366,8 @@ void KeyboardsX11Test::movedOnWhileComposing() {
     QFETCH(QString, text);
     QFETCH(QString, outcome);
     const QString layout = runLocale() == u"ja_JP" ? QStringLiteral("jp") : QStringLiteral("us");
-    QVERIFY(run(QStringLiteral("setxkbmap"), {QStringLiteral("-option"), QString(), QStringLiteral("-layout"), layout}));
+    QVERIFY(run(QStringLiteral("setxkbmap"),
+                {QStringLiteral("-option"), QString(), QStringLiteral("-layout"), layout}));
     const QString how = move.section(u' ', 0, 0);
     QString target = move.section(u' ', 1);
     platform::Window* w = nullptr;
