@@ -6,6 +6,7 @@
 #include "base/keys.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QInputMethod>
 #include <QInputMethodEvent>
@@ -17,16 +18,31 @@ namespace platform {
 
 namespace {
 
+// How long the input method's copy of a composition it was told to forget
+// may take to arrive, counted from the moment the program is idle again after
+// the move that ended the composition (a click is over once its release has
+// been handled). IBus sends the copy in answer to the request to forget.
+// Measured with three busy processes a core, in both builds, the program had
+// it at most 96 ms after it was idle again; IBus's own answer took up to
+// 163 ms with two busy processes a core (Anthy, the slowest of Anthy, Mozc,
+// Hangul and chewing), and once 416 ms with four. A commit a second after a
+// click is always the pupil's own.
+constexpr qint64 kCopyMayComeMs = 750;
+
 // Watches the whole program for what ends a composition from outside the
 // field: a mouse press commits it before the press is delivered (buttons take
 // no focus, so nothing else would), and so does the focus leaving the field
-// or its window. Once a field has had the input method forget a composition,
-// the commit of that same text which some input methods still send is
-// dropped, wherever it is sent: IBus commits an engine's pre-edit itself when
-// told to forget it, if the engine asks for that on focus out, and sends it
-// to whatever has the focus by the time it arrives. Only the first
-// input-method event that brings text can be that copy: the input method
-// answers in order, so the copy comes before anything typed afterwards.
+// or its window, to a menu bar taken from the keyboard as well.
+//
+// Once a field has had the input method forget a composition, some input
+// methods still commit it once more: IBus does when the engine asks for its
+// pre-edit to be committed on focus out (Mozc, Hangul, chewing; Anthy set to),
+// and sends it to whatever has the focus by the time it arrives. That copy is
+// dropped, and nothing else: only a commit of exactly the forgotten text, and
+// only while the answer can still come. What the pupil types afterwards comes
+// behind it, since the input method answers in order, so the first key press
+// or input-method event that brings text ends the wait as well; an event
+// without text (IBus first clears the pre-edit) does not.
 class ComposingWatch : public QObject {
 public:
     // One for the application, which owns it.
@@ -37,34 +53,48 @@ public:
     }
 
     QPointer<TextField> composing;  // the field whose pre-edit shows, if any
-    QString forgotten;              // what the input method was told to forget
+
+    // The input method has been told to forget `text`.
+    void forgot(const QString& text) {
+        forgotten_ = text;
+        waitForIdle();
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
             // Seen first as the window's, before Qt moves the focus to a
-            // field pressed (committing by itself); a press in the field
-            // itself commits too, as it does in any line edit.
-            if (composing) composing->commitComposing();
+            // field pressed (committing by itself); a press in the composing
+            // field itself commits as well, so that Qt does not commit it a
+            // second time. A double-click's second press comes as a press too.
+            if (composing) {
+                composing->commitComposing();
+                untilRelease_ = true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            // What the click does (a button acts on its release) may take a
+            // while: the copy's time counts from its end.
+            if (untilRelease_) {
+                untilRelease_ = false;
+                waitForIdle();
+            }
             break;
         case QEvent::FocusAboutToChange:
-            // Sent to the window the pupil leaves before Qt commits by itself
-            // (and to a field the focus leaves); a menu or popup takes the
-            // focus only for a while.
-            if (composing && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-                composing->commitComposing();
+            // Sent to the field the focus leaves, and to the window the
+            // pupil leaves, before Qt commits by itself.
+            if (composing) composing->commitComposing();
             break;
         case QEvent::KeyPress:
-            forgotten.clear();
+            forgotten_.clear();
             break;
         case QEvent::InputMethod: {
             const auto* im = static_cast<const QInputMethodEvent*>(event);
-            const bool composesOrReplaces = !im->preeditString().isEmpty() || im->replacementLength() > 0;
-            if (forgotten.isEmpty() || (im->commitString().isEmpty() && !composesOrReplaces)) break;
-            const bool copy = im->commitString() == forgotten && !composesOrReplaces;
-            forgotten.clear();
+            const bool composes = !im->preeditString().isEmpty() || im->replacementLength() > 0;
+            if (forgotten_.isEmpty() || (im->commitString().isEmpty() && !composes)) break;
+            const bool copy = im->commitString() == forgotten_ && !composes && copyMayStillCome();
+            forgotten_.clear();
             return copy;
         }
         default:
@@ -75,6 +105,20 @@ protected:
 
 private:
     ComposingWatch() : QObject(QCoreApplication::instance()) { QCoreApplication::instance()->installEventFilter(this); }
+
+    // The copy's time starts once the program is back in its event loop: the
+    // queued call runs after what the program is doing now, and before the
+    // answer, which is queued behind it.
+    void waitForIdle() {
+        idle_.invalidate();
+        QMetaObject::invokeMethod(
+            this, [this] { if (!idle_.isValid()) idle_.start(); }, Qt::QueuedConnection);
+    }
+    bool copyMayStillCome() const { return !idle_.isValid() || idle_.elapsed() < kCopyMayComeMs; }
+
+    QString forgotten_;          // what the input method was last told to forget
+    QElapsedTimer idle_;         // since the program was idle again after that
+    bool untilRelease_ = false;  // forgotten at a press, whose click is not over
 };
 
 }  // namespace
@@ -434,7 +478,7 @@ void TextField::commitComposing() {
 
 void TextField::dropComposing() {
     if (!composing_) return;
-    ComposingWatch::instance().forgotten = preedit_;
+    ComposingWatch::instance().forgot(preedit_);
     endPreedit();
     QGuiApplication::inputMethod()->reset();
 }

@@ -14,14 +14,16 @@
 // and the caret it sets afterwards stays.
 //
 // What the pupil sees composed counts as typed once they move on: a mouse
-// press anywhere but in the field (a button, which takes no focus, another
-// field, a menu, another window), the focus leaving it (Tab, code, another
+// press anywhere (a button, which takes no focus, another field, a menu,
+// another window, or the field itself, as in any line edit) or the focus
+// leaving the field (Tab, code, the menu bar taken from the keyboard, another
 // window) commits it into this field, by the field's rules, before the press
-// or the move acts. The input method is then told to forget it; some commit
-// it once more as they do (IBus with an engine that commits on focus out),
-// and that second copy, which would land in whatever has the focus by then,
-// is dropped. A field the program disables, hides or makes read-only drops
-// what is being composed in it, unseen and untyped.
+// or the move acts. The input method is then told to forget it. Some commit
+// it once more all the same (IBus with an engine that commits on focus out),
+// into whatever has the focus when that copy arrives: the copy is dropped,
+// while it can still come, and nothing the pupil commits is. A field the
+// program disables, hides or makes read-only drops what is being composed in
+// it, unseen and untyped.
 #include "platform/Control.h"
 
 #include <QLineEdit>
@@ -57,8 +59,9 @@ public:
     void SetSelLength(int length);
     QString SelText() const { return selectedText(); }
 
-    // Gives this field the keyboard focus; what another field is composing
-    // is committed there first.
+    // Gives this field the keyboard focus. What another field is composing
+    // is committed there first, ahead of Qt, which has the input method
+    // commit as the focus moves (IBus would then send its copy here).
     void SetFocus();
 
     // Whether an input method is composing in this field, and what.

@@ -10,6 +10,7 @@
 #include "base/numbers.h"
 #include "state/Module1.h"
 #include "support/locales.h"
+#include "support/shellfixture.h"
 #include "support/testing.h"
 #include "support/twoplayer.h"
 #include "guide/guidepupil.h"
@@ -17,28 +18,41 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLocale>
+#include <QMenuBar>
 #include <QStyleHints>
 #include <QTest>
 #include <QTextCharFormat>
+#include <QThread>
+
+#include <optional>
 
 namespace {
+
+using locales::runLocale;
 
 const QString kCapsLock = QStringLiteral("Please release Caps Lock or Shift key. Use only lower case letters.");
 
 // One thing the keyboard sends a field: a key press with the text it
-// produced, or an input method's commit.
+// produced, or an input method's event (what it commits, and what it then
+// composes); or a pause, in which nothing comes.
 struct Step {
     bool commit = false;
     int key = 0;
     Qt::KeyboardModifiers modifiers;
     QString text;
     quint32 scanCode = 0;  // the key's code as the window system numbers it
+    QString preedit;
+    int pauseMs = 0;
 };
 using Steps = QList<Step>;
 
 // A key as Qt reports it: its key code and the character the layout made of it.
 Step key(int qtKey, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    return {false, qtKey, modifiers, text};
+    Step step;
+    step.key = qtKey;
+    step.modifiers = modifiers;
+    step.text = text;
+    return step;
 }
 Step shifted(int qtKey, const QString& text) { return key(qtKey, text, Qt::ShiftModifier); }
 // An ASCII letter or digit key without Shift.
@@ -66,7 +80,24 @@ Step typed(const QString& text) { return key(Qt::Key_unknown, text); }
 Step digit(int value, char16_t zero) { return key(Qt::Key_0 + value, QString(QChar(char16_t(zero + value)))); }
 // A dead key reaching the field: it carries no character.
 Step dead(Qt::Key deadKey) { return key(deadKey, QString()); }
-Step commit(const QString& text) { return {true, 0, Qt::NoModifier, text}; }
+Step commit(const QString& text) {
+    Step step;
+    step.commit = true;
+    step.text = text;
+    return step;
+}
+// An input method's event that commits `text` (or nothing) and composes
+// `preedit` (or ends what it composed, when that is empty too).
+Step composing(const QString& text, const QString& preedit) {
+    Step step = commit(text);
+    step.preedit = preedit;
+    return step;
+}
+Step pause(int ms) {
+    Step step;
+    step.pauseMs = ms;
+    return step;
+}
 
 // A pre-edit as an input method sends it: underlined, the caret at its end,
 // and any further attributes.
@@ -81,6 +112,10 @@ QInputMethodEvent preeditEvent(const QString& preedit, const QList<QInputMethodE
 }
 
 void send(QWidget* field, const Step& step) {
+    if (step.pauseMs > 0) {
+        QTest::qWait(step.pauseMs);
+        return;
+    }
     if (!step.commit && step.scanCode != 0) {
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent event(type, step.key, step.modifiers, step.scanCode, 0, 0, step.text);
@@ -92,7 +127,7 @@ void send(QWidget* field, const Step& step) {
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key(step.key), step.text, step.modifiers);
         return;
     }
-    QInputMethodEvent event;
+    QInputMethodEvent event = step.preedit.isEmpty() ? QInputMethodEvent() : preeditEvent(step.preedit);
     event.setCommitString(step.text);
     QApplication::sendEvent(field, &event);
 }
@@ -101,9 +136,6 @@ constexpr char16_t kArabicIndic = 0x0660, kPersian = 0x06F0, kDevanagari = 0x096
                    kBurmese = 0x1040, kFullWidth = 0xFF10;
 const QString kArabicSeparator(QChar(0x066B));
 const QString kZeroWidthNonJoiner(QChar(0x200C));
-
-// The locale this run is under, as its rows name it: "C", "fr_FR", "fa_IR".
-QString runLocale() { return QString::fromLatin1(qgetenv("LC_ALL")).section(u'.', 0, 0); }
 
 const QStringList kSum = {"2", "3", "12", "4", "-5", "2"};
 const QStringList kZeroSum = {"0", "3", "7", "2", "5", "20"};  // the substitution guide's
@@ -161,6 +193,7 @@ private slots:
     void textBeingComposedIsShown();
     void composedTextCountsWhenThePupilMovesOn_data();
     void composedTextCountsWhenThePupilMovesOn();
+    void menuBarTakenFromTheKeyboard();
     void refusedCommitPutsBackWhatWasThere_data();
     void refusedCommitPutsBackWhatWasThere();
     void commitAndNextPreeditInOneEvent();
@@ -580,36 +613,93 @@ void KeyboardsTest::textBeingComposedIsShown() {
     }
 }
 
+// Notes whether a field was still composing when Qt began to move the focus
+// (FocusAboutToChange). Installed after the program's own watch, it sees the
+// event first. Qt has the input method commit just before that event, except
+// for the menu bar; with IBus, the field must have committed by then, or
+// IBus's copy of what it composed would land in the field that gets the focus.
+class ComposingWhenFocusMoves : public QObject {
+public:
+    explicit ComposingWhenFocusMoves(const platform::TextField& field) : field_(field) {
+        qApp->installEventFilter(this);
+    }
+    std::optional<bool> seen;  // at the first move, if any
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusAboutToChange && !seen) seen = field_.Composing();
+        return false;
+    }
+
+private:
+    const platform::TextField& field_;
+};
+
+// Keeps the program busy for a second with a mouse button's release on a
+// control, as a click that does much would.
+class SlowToHandleRelease : public QObject {
+public:
+    explicit SlowToHandleRelease(QWidget& control) { control.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) QThread::msleep(1000);
+        return false;
+    }
+};
+
 // Each row: the pupil composes "ー１。５" in the first answer of a sum whose
 // answers are -1.5 and 2 (the second already typed, where `second` says so)
-// and moves on without committing, by `how`. What was composed is typed into
-// the first answer as the pupil saw it, before the move acts, and the sum is
-// marked as `verdict` says where the move marks it. The input method, told to
-// forget what it composed, may commit the same text once more wherever the
-// focus is, before anything else: that copy types nothing. Then the keyboard
-// sends `after` to the second answer, which holds `y`.
+// and moves on without committing, by `how`: a click on a control through
+// the window (the OK button, the other answer: clicked, double-clicked, or
+// clicked while what the click does keeps the program busy for a second),
+// the program's focus (SetFocus) or Tab. When Qt begins to move the focus,
+// the first answer is already typed or still composing (`atMove`; "" where
+// the focus stays). What was composed is typed into the first answer as the
+// pupil saw it, before the move acts, and the sum is marked as `verdict` says
+// where the move marks it. Then the keyboard sends `after` to the second
+// answer, which holds `y`. The input method, told to forget
+// what it composed, may commit the same text once more, before anything else:
+// that copy types nothing. The same text committed any other way types: a
+// second later, composed first, or with a new pre-edit.
 void KeyboardsTest::composedTextCountsWhenThePupilMovesOn_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("second");
+    QTest::addColumn<QString>("atMove");
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<Steps>("after");
     QTest::addColumn<QString>("y");
     if (runLocale() != u"C") QSKIP("composing is the same under every locale: the run under C checks it");
-    const Step copy = commit("ー１。５");
-    QTest::newRow("OK clicked") << "OKButton" << true << "correct" << Steps() << "2";
-    QTest::newRow("the other answer clicked, the copy comes") << "Answer2" << false << "" << Steps{copy, commit("２")}
-                                                             << "2";
-    QTest::newRow("the other answer clicked, no copy") << "Answer2" << false << "" << Steps{commit("２")} << "2";
+    const QString composed = QStringLiteral("ー１。５");
+    const Step copy = commit(composed);
+    const Step two = commit(QStringLiteral("２"));
+    QTest::newRow("OK clicked") << "OKButton" << true << "typed" << "correct" << Steps() << "2";
+    QTest::newRow("the other answer clicked, the copy comes")
+        << "Answer2" << false << "typed" << "" << Steps{copy, two} << "2";
+    QTest::newRow("the other answer clicked, no copy") << "Answer2" << false << "typed" << "" << Steps{two} << "2";
+    QTest::newRow("the other answer clicked, the pre-edit cleared, then the copy comes")
+        << "Answer2" << false << "typed" << "" << Steps{composing(QString(), QString()), copy, two} << "2";
+    QTest::newRow("the other answer double-clicked, the copy comes")
+        << "double-click Answer2" << false << "typed" << "" << Steps{copy, two} << "2";
+    QTest::newRow("the other answer clicked, the program busy for a second, the copy comes")
+        << "busy Answer2" << false << "typed" << "" << Steps{copy, two} << "2";
     QTest::newRow("the focus moved by the program, the copy comes")
-        << "SetFocus" << false << "" << Steps{copy} << "";
-    QTest::newRow("Tab, the copy comes") << "Tab" << false << "" << Steps{copy, plain('2')} << "2";
+        << "SetFocus" << false << "typed" << "" << Steps{copy} << "";
+    QTest::newRow("Tab, the copy comes") << "Tab" << false << "composing" << "" << Steps{copy, plain('2')} << "2";
+    QTest::newRow("no copy, a second later the same text committed")
+        << "Answer2" << false << "typed" << "" << Steps{pause(1000), copy} << "-1.5";
+    QTest::newRow("no copy, the same text composed and committed")
+        << "Answer2" << false << "typed" << "" << Steps{composing(QString(), composed), copy} << "-1.5";
+    QTest::newRow("no copy, the same text committed with a new pre-edit")
+        << "Answer2" << false << "typed" << "" << Steps{composing(composed, QStringLiteral("２")), two} << "-1.52";
     QTest::newRow("no copy, then a key: the same text committed later types")
-        << "Answer2" << false << "" << Steps{key(Qt::Key_Backspace, QString()), copy} << "-1.5";
+        << "Answer2" << false << "typed" << "" << Steps{key(Qt::Key_Backspace, QString()), copy} << "-1.5";
 }
 
 void KeyboardsTest::composedTextCountsWhenThePupilMovesOn() {
     QFETCH(QString, how);
     QFETCH(bool, second);
+    QFETCH(QString, atMove);
     QFETCH(QString, verdict);
     QFETCH(Steps, after);
     QFETCH(QString, y);
@@ -618,20 +708,67 @@ void KeyboardsTest::composedTextCountsWhenThePupilMovesOn() {
     platform::TextField& other = w.field("Answer2");
     if (second) practice::type(other, QStringLiteral("2"));
     first.SetFocus();
-    QInputMethodEvent composing = preeditEvent(QStringLiteral("ー１。５"));
-    QApplication::sendEvent(&first, &composing);
+    QInputMethodEvent composingEvent = preeditEvent(QStringLiteral("ー１。５"));
+    QApplication::sendEvent(&first, &composingEvent);
     QCOMPARE(first.Text(), QString());
 
-    if (how == u"Tab") QTest::keyClick(&first, Qt::Key_Tab);
-    else if (how == u"SetFocus") other.SetFocus();
-    else QTest::mouseClick(w.find(how)->widget(), Qt::LeftButton);
+    const ComposingWhenFocusMoves watch(first);
+    if (how == u"Tab") {
+        QTest::keyClick(&first, Qt::Key_Tab);
+    } else if (how == u"SetFocus") {
+        other.SetFocus();
+    } else {
+        // Through the window, as the window system delivers a click.
+        QWidget* control = w.find(how.section(u' ', -1))->widget();
+        const QPoint at = control->mapTo(&w, control->rect().center());
+        if (how.startsWith(u"double-click ")) {
+            QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, at);
+        } else if (how.startsWith(u"busy ")) {
+            // The button is let go a tenth of a second after the press.
+            const SlowToHandleRelease slow(*control);
+            QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, at);
+            QTest::qWait(100);
+            QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, at);
+        } else {
+            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
+        }
+    }
     QCOMPARE(first.Text(), QStringLiteral("-1.5"));
     QVERIFY(!first.Composing());
+    QCOMPARE(watch.seen.has_value(), !atMove.isEmpty());
+    if (watch.seen) QCOMPARE(*watch.seen, atMove == u"composing");
     QCOMPARE(Module1::RorW, verdict);
     if (verdict.isEmpty()) QVERIFY(other.hasFocus());
     for (const Step& step : after) send(&other, step);
     QCOMPARE(other.Text(), y);
     QCOMPARE(first.Text(), QStringLiteral("-1.5"));
+}
+
+// The pupil composes in the name field and takes the menu bar from the
+// keyboard (Alt pressed and let go alone, as Qt's style here has it). What
+// the menus do acts on the name as it shows, so it is typed before the menu
+// bar takes the focus, as a click on the menu bar would type it; the pupil
+// then leaves the menu bar with Escape, back in the name field, which holds
+// the name once, the input method's copy having gone to the menu bar.
+void KeyboardsTest::menuBarTakenFromTheKeyboard() {
+    if (runLocale() != u"C") QSKIP("composing is the same under every locale: the run under C checks it");
+    Window1& w = testing::startProgram();
+    platform::TextField& name = w.field("NameField");
+    practice::type(name, QStringLiteral("Ada"));
+    QInputMethodEvent composingKa = preeditEvent(QStringLiteral("か"));
+    QApplication::sendEvent(&name, &composingKa);
+
+    QTest::keyPress(w.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(w.windowHandle(), Qt::Key_Alt);
+    QVERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
+    QCOMPARE(name.Text(), QStringLiteral("Adaか"));
+    QVERIFY(!name.Composing());
+    send(QApplication::focusWidget(), commit(QStringLiteral("か")));
+    QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), &name);
+    QCOMPARE(name.Text(), QStringLiteral("Adaか"));
+    QVERIFY(!name.Composing());
+    testing::endProgram();
 }
 
 // Each row: a number field on its road holds `text` with the caret at `caret`

@@ -8,10 +8,13 @@
 // 5, 91 its decimal key and 104 its Enter. CTest runs it twice more under
 // ja_JP with IBus and its Japanese engine Anthy (tests/with-ibus), set to
 // start in its kana mode, where the pupil's keys are composed, then committed
-// by Return or by moving on with the mouse: once as Anthy comes, dropping
-// what it composed when told to forget it, and once set to commit it then.
+// by Return or by moving on, and with the ATOK keys, in which F10 cycles its
+// modes: once dropping what it composed when told to forget it, as Anthy
+// comes, and once set to commit it then. A last run under zh_TW has IBus's
+// chewing, which keeps what it composes while the menu bar has the focus.
 #include "state/Module1.h"
 #include "support/locales.h"
+#include "support/shellfixture.h"
 #include "support/testing.h"
 #include "guide/guidepupil.h"
 #include "support/twoplayer.h"
@@ -23,8 +26,7 @@
 
 namespace {
 
-// The locale this run is under: "es_ES", "fr_FR" ...
-QString runLocale() { return QString::fromLatin1(qgetenv("LC_ALL")).section(u'.', 0, 0); }
+using locales::runLocale;
 
 // Whether this run types through IBus rather than Qt's compose handling.
 bool throughIBus() { return qgetenv("QT_IM_MODULE") == "ibus"; }
@@ -183,7 +185,8 @@ void KeyboardsX11Test::committedByTheInputMethod_data() {
     QTest::addColumn<QStringList>("strokes");
     QTest::addColumn<QString>("committed");
     QTest::addColumn<QString>("text");
-    if (!throughIBus()) QSKIP("no input method in this run: the run under IBus checks its commits");
+    if (!throughIBus()) QSKIP("no input method in this run: the runs under IBus check its commits");
+    if (runLocale() != u"ja_JP") QSKIP("the rows are typed in Anthy's kana mode: the runs under ja_JP check them");
     QTest::newRow("minus, digits and full stop")
         << QStringList{"2", "+2", "1", "2", "-2", "-7"}  // x = -1.5, y = 2
         << QStringList{"minus", "1", "period", "5"} << "ー１。５" << "-1.5";
@@ -242,12 +245,13 @@ QString kanaOf(const QString& number) {
     return composed;
 }
 
-// Clicks a control with the X server's own pointer, as a pupil's mouse does.
-bool clickOn(QWidget& control) {
+// Clicks a control with the X server's own pointer, as a pupil's mouse does,
+// once or more.
+bool clickOn(QWidget& control, int clicks = 1) {
     const QPoint at = control.mapToGlobal(control.rect().center());
-    return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                           QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-                                           QStringLiteral("1")});
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y()),
+                QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(clicks), QStringLiteral("1")});
 }
 
 // What the pupil's move did: the practice window's verdict on a marked sum,
@@ -256,11 +260,15 @@ bool clickOn(QWidget& control) {
 // advice, or the text of the field the move went to.
 QString outcomeOf(const QString& target, platform::Window& w) {
     if (target == u"OKButton") return Module1::RorW;
-    if (target == u"EqButton")
-        return Module1::Ans1s[1].isEmpty() ? w.label("RorWStaticText").Text()
-                                           : QStringLiteral("x = %1, y = %2").arg(Module1::Ans1[1]).arg(Module1::Ans2[1]);
+    if (target == u"EqButton") {
+        if (Module1::Ans1s[1].isEmpty()) return w.label("RorWStaticText").Text();
+        return QStringLiteral("x = %1, y = %2").arg(Module1::Ans1[1]).arg(Module1::Ans2[1]);
+    }
     if (target == u"StartButton") return Module1::Name;
-    if (target == u"PushButton1") return Window2::existing() ? Window2::existing()->label("NameText1").Text() : QString();
+    if (target == u"PushButton1") {
+        Window2* game = Window2::existing();
+        return game ? game->label("NameText1").Text() : QString();
+    }
     if (target == u"OKButton1") {
         const int n = twoplayer::currentSum(static_cast<Window2&>(w), 1);
         if (Module1::r1[n].isEmpty()) return w.label("RorWStaticText1").Text();
@@ -273,48 +281,80 @@ QString outcomeOf(const QString& target, platform::Window& w) {
 
 const QStringList kMinusOneAndAHalf = {"2", "+4", "5", "2", "-2", "-7"};  // x = -1.5, y = 2
 
-// Each row: with IBus's Anthy in its kana mode, the pupil composes in a field
-// on its road (`strokes`, shown as `composed`; or Player 1's expected answer)
-// and
-// moves on without committing: `move` clicks a control with the mouse (a
-// button, which takes no focus, another field or the field itself), or the
-// program gives a field the focus ("focus Answer2"), or the pupil turns to
-// the practice window, whose first answer has the focus ("activate Answer1"). The field then holds `text`, and what the move did reads
-// `outcome` (outcomeOf). Where the move ends in a field, the pupil then types
-// 2 there (Anthy composes "２", Return commits it): that field holds what the
-// pupil typed there and nothing composed elsewhere.
+// Each row: under `locale`, with its input method (ja_JP: IBus's Anthy in
+// its kana mode; zh_TW: chewing), the pupil composes `strokes` in a field on
+// its road, shown as `composed` (or Player 1's expected answer), and moves on
+// without committing: `move` clicks a control with the mouse, once or twice
+// (a button, which takes no focus, another field or the field itself), or
+// the program gives a field the focus ("focus Answer2"), or the pupil turns
+// to the practice window, whose first answer has the focus ("activate
+// Answer1"), or types keys ("keys alt Escape" takes the menu bar and leaves
+// it). The field then holds `text`, and what the move did reads `outcome`
+// (outcomeOf). Where the move ends in another field, the pupil then types
+// `then` there (by default 2, which Anthy composes as "２", and Return, which
+// commits it; "wait" waits a second): that field holds what the pupil typed
+// there and nothing composed elsewhere.
 void KeyboardsX11Test::movedOnWhileComposing_data() {
     QTest::addColumn<QString>("road");
     QTest::addColumn<QStringList>("strokes");
     QTest::addColumn<QString>("composed");
     QTest::addColumn<QString>("move");
+    QTest::addColumn<QStringList>("then");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("outcome");
-    if (!throughIBus()) QSKIP("no input method in this run: the run under IBus checks its commits");
+    if (!throughIBus()) QSKIP("no input method in this run: the runs under IBus check its commits");
+    struct Row {
+        const char* name;
+        const char* locale;
+        const char* road;
+        QStringList strokes;
+        QString composed;
+        const char* move;
+        QString text;
+        QString outcome;
+        QStringList then = {"2", "Return"};
+    };
     const QStringList ka = {"k", "a"};
     const QStringList minusOneAndAHalf = kanaStrokes("-1.5");
     const QString composed = kanaOf("-1.5");
-    QTest::newRow("practice answer, OK clicked")
-        << "Answer1" << minusOneAndAHalf << composed << "click OKButton" << "-1.5" << "correct";
-    QTest::newRow("keyed-in constant, the pair's OK clicked")
-        << "EditField7" << kanaStrokes("-7") << kanaOf("-7") << "click EqButton" << "-7" << "x = -1.5, y = 2";
-    QTest::newRow("name, Practise Now clicked")
-        << "NameField" << ka << "か" << "click StartButton" << "Adaか" << "Adaか";
-    QTest::newRow("name, 2 Players clicked") << "NameField" << ka << "か" << "click PushButton1" << "Adaか"
-                                             << "Adaか";
-    QTest::newRow("Player 1's answer, Player 1's OK clicked")
-        << "Window2 Answer1a" << QStringList() << QString() << "click OKButton1" << QString() << "right";
-    QTest::newRow("guide entry, its button clicked")
-        << "Guide1 EditFieldc" << kanaStrokes("22") << kanaOf("22") << "click PushButton3" << "22"
-        << "Excellent! Divide each side by 11 to get the value of y.";
-    QTest::newRow("answer, the other answer clicked")
-        << "Answer1" << minusOneAndAHalf << composed << "click Answer2" << "-1.5" << "2";
-    QTest::newRow("name, the name field itself clicked")
-        << "NameField" << ka << "か" << "click NameField" << "Adaか２" << "Adaか２";
-    QTest::newRow("answer, the focus moved by the program")
-        << "Answer1" << minusOneAndAHalf << composed << "focus Answer2" << "-1.5" << "2";
-    QTest::newRow("guide entry, the practice window activated")
-        << "Guide1 EditFieldc" << kanaStrokes("22") << kanaOf("22") << "activate Answer1" << "22" << "2";
+    // Anthy's wide Latin mode, reached with F10 (ATOK's keys, which Anthy
+    // takes whole: nothing of them reaches the program), commits each key at
+    // once, uncomposed; Hiragana_Katakana goes back to the kana mode.
+    const QStringList wideLatin55 = {"wait", "F10", "F10", "F10", "F10", "5", "5", "Hiragana_Katakana"};
+    const Row rows[] = {
+        {"practice answer, OK clicked", "ja_JP", "Answer1", minusOneAndAHalf, composed, "click OKButton", "-1.5",
+         "correct"},
+        {"keyed-in constant, the pair's OK clicked", "ja_JP", "EditField7", kanaStrokes("-7"), kanaOf("-7"),
+         "click EqButton", "-7", "x = -1.5, y = 2"},
+        {"name, Practise Now clicked", "ja_JP", "NameField", ka, "か", "click StartButton", "Adaか", "Adaか"},
+        {"name, 2 Players clicked", "ja_JP", "NameField", ka, "か", "click PushButton1", "Adaか", "Adaか"},
+        {"Player 1's answer, Player 1's OK clicked", "ja_JP", "Window2 Answer1a", {}, {}, "click OKButton1", {},
+         "right"},
+        {"guide entry, its button clicked", "ja_JP", "Guide1 EditFieldc", kanaStrokes("22"), kanaOf("22"),
+         "click PushButton3", "22", "Excellent! Divide each side by 11 to get the value of y."},
+        {"answer, the other answer clicked", "ja_JP", "Answer1", minusOneAndAHalf, composed, "click Answer2", "-1.5",
+         "2"},
+        {"answer, the other answer double-clicked", "ja_JP", "Answer1", minusOneAndAHalf, composed,
+         "double-click Answer2", "-1.5", "2"},
+        {"answer, the other answer clicked, the same number composed there", "ja_JP", "Answer2", kanaStrokes("2"),
+         kanaOf("2"), "click Answer1", "2", "2"},
+        {"answer, the other answer clicked, the same number committed uncomposed a second later", "ja_JP",
+         "Answer2", kanaStrokes("5"), kanaOf("5"), "click Answer1", "5", "55", wideLatin55},
+        {"name, the name field itself clicked", "ja_JP", "NameField", ka, "か", "click NameField", "Adaか２",
+         "Adaか２"},
+        {"answer, the focus moved by the program", "ja_JP", "Answer1", minusOneAndAHalf, composed, "focus Answer2",
+         "-1.5", "2"},
+        {"guide entry, the practice window activated", "ja_JP", "Guide1 EditFieldc", kanaStrokes("22"),
+         kanaOf("22"), "activate Answer1", "22", "2"},
+        // Chewing lets Alt through while it composes, and Qt's style here
+        // gives Alt alone the menu bar.
+        {"name, the menu bar taken from the keyboard and left", "zh_TW", "NameField", {"s", "u", "3"}, "你",
+         "keys alt Escape", "Ada你", "Ada你"},
+    };
+    for (const Row& r : rows)
+        if (runLocale() == QLatin1String(r.locale))
+            QTest::newRow(r.name) << QString::fromLatin1(r.road) << r.strokes << r.composed
+                                  << QString::fromLatin1(r.move) << r.then << r.text << r.outcome;
 }
 
 void KeyboardsX11Test::movedOnWhileComposing() {
@@ -322,14 +362,18 @@ void KeyboardsX11Test::movedOnWhileComposing() {
     QFETCH(QStringList, strokes);
     QFETCH(QString, composed);
     QFETCH(QString, move);
+    QFETCH(QStringList, then);
     QFETCH(QString, text);
     QFETCH(QString, outcome);
+    const QString layout = runLocale() == u"ja_JP" ? QStringLiteral("jp") : QStringLiteral("us");
     QVERIFY(run(QStringLiteral("setxkbmap"),
-                {QStringLiteral("-option"), QString(), QStringLiteral("-layout"), QStringLiteral("jp")}));
-    const QString how = move.section(u' ', 0, 0), target = move.section(u' ', 1);
+                {QStringLiteral("-option"), QString(), QStringLiteral("-layout"), layout}));
+    const QString how = move.section(u' ', 0, 0);
+    QString target = move.section(u' ', 1);
     platform::Window* w = nullptr;
     if (road == u"NameField") {
-        Window1& practiceWindow = practice::open();
+        // The menus come with the program's start-up.
+        Window1& practiceWindow = how == u"keys" ? testing::startProgram() : practice::open();
         practice::chooseType(practiceWindow, 1);
         practice::type(practiceWindow.field("NameField"), QStringLiteral("Ada"));
         w = &practiceWindow;
@@ -367,17 +411,17 @@ void KeyboardsX11Test::movedOnWhileComposing() {
     for (const QString& stroke : strokes)
         QVERIFY2(run(QStringLiteral("xdotool"), {QStringLiteral("key"), stroke}),
                  qPrintable(QStringLiteral("xdotool could not type ") + stroke));
-    // Composed in full and shown, not yet typed. (The keys reach Anthy
-    // through IBus after the X server has them, so a click could overtake
-    // the last of them.)
+    // Composed in full and shown, not yet typed. (The keys reach the input
+    // method through IBus after the X server has them, so a click could
+    // overtake the last of them.)
     QTRY_COMPARE_WITH_TIMEOUT(f.Preedit(), composed, 10000);
     QVERIFY(f.grab().toImage() != typed);
     QCOMPARE(f.Text(), before);
 
-    if (how == u"click") {
+    if (how == u"click" || how == u"double-click") {
         platform::Control* control = w->find(target);
         QVERIFY(control);
-        QVERIFY(clickOn(*control->widget()));
+        QVERIFY(clickOn(*control->widget(), how == u"click" ? 1 : 2));
     } else if (how == u"focus") {
         w->field(target).SetFocus();
     } else if (how == u"activate") {
@@ -385,11 +429,18 @@ void KeyboardsX11Test::movedOnWhileComposing() {
         w = Window1::existing();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
+    } else if (how == u"keys") {
+        for (const QString& key : target.split(u' '))
+            QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), key}));
+        target = road;
+        then.clear();
     }
     if (auto* field = dynamic_cast<platform::TextField*>(w->find(target))) {
         QTRY_VERIFY(field->hasFocus());
-        for (const QString& stroke : {QStringLiteral("2"), QStringLiteral("Return")})
-            QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), stroke}));
+        for (const QString& key : then) {
+            if (key == u"wait") QTest::qWait(1000);
+            else QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), key}));
+        }
     }
     QTRY_COMPARE_WITH_TIMEOUT(outcomeOf(target, *w), outcome, 10000);
     QCOMPARE(f.Text(), text);
@@ -398,6 +449,7 @@ void KeyboardsX11Test::movedOnWhileComposing() {
     QTest::qWait(300);
     QCOMPARE(f.Text(), text);
     QCOMPARE(outcomeOf(target, *w), outcome);
+    if (how == u"keys") testing::endProgram();
 }
 
 QTEST_MAIN(KeyboardsX11Test)

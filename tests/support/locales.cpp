@@ -18,9 +18,12 @@ const Setting kSettings[] = {
     {"tr_TR.UTF-8", ",", ".", u",", u","},
     {"fa_IR.UTF-8", ".", ",", u"\u066B", u"."},
     {"ja_JP.UTF-8", ".", ",", u".", u"."},
+    {"zh_TW.UTF-8", ".", ",", u".", u"."},
 };
 
 }  // namespace
+
+QString runLocale() { return QString::fromLatin1(qgetenv("LC_ALL")).section(u'.', 0, 0); }
 
 const Setting* current() {
     const QByteArray name = qgetenv("LC_ALL");

@@ -3,7 +3,13 @@
 // tests/CMakeLists.txt), which CTest names in LC_ALL, and the check that a
 // run under one of them is really in it.
 
+#include <QString>
+
 namespace locales {
+
+// The locale this run is under, as rows name it: LC_ALL without its
+// encoding ("C", "fr_FR", "ja_JP").
+QString runLocale();
 
 // What a locale gives once loaded: the C library's decimal point and group
 // separator (the group separator shows that the locale was really loaded
