@@ -2,7 +2,7 @@
 # lets a row that is slow throughout end with its verdict:
 #   cmake -DMONKEY=<tst_monkey> -P monkey-stall.cmake
 # Both rows wait on purpose after an event's work (TANDREL_MONKEY_DELAY),
-# with the guard's limit set to 6 s: one waits an hour at its event 10, and
+# with the guard's limit set to 6 s: one waits an hour in its event 4, and
 # must fail by the guard within the limit, with its last events and the
 # command that runs it again; the other waits a second after each of its 10
 # events, longer in all than the limit, and must pass. A second's wait
