@@ -19,6 +19,7 @@
 #include <QInputMethodEvent>
 #include <QLocale>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QStyleHints>
 #include <QTest>
 #include <QTextCharFormat>
@@ -658,10 +659,10 @@ protected:
 // the focus stays). What was composed is typed into the first answer as the
 // pupil saw it, before the move acts, and the sum is marked as `verdict` says
 // where the move marks it. Then the keyboard sends `after` to the second
-// answer, which holds `y`. The input method, told to forget
-// what it composed, may commit the same text once more, before anything else:
-// that copy types nothing. The same text committed any other way types: a
-// second later, composed first, or with a new pre-edit.
+// answer, which holds `y`. The input method, told to forget what it composed,
+// may commit the same text once more, before anything else: that copy types
+// nothing. The same text committed any other way types: a second later,
+// composed first, or with a new pre-edit.
 void KeyboardsTest::composedTextCountsWhenThePupilMovesOn_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("second");
@@ -708,8 +709,7 @@ void KeyboardsTest::composedTextCountsWhenThePupilMovesOn() {
     platform::TextField& other = w.field("Answer2");
     if (second) practice::type(other, QStringLiteral("2"));
     first.SetFocus();
-    QInputMethodEvent composingEvent = preeditEvent(QStringLiteral("ー１。５"));
-    QApplication::sendEvent(&first, &composingEvent);
+    send(&first, composing(QString(), QStringLiteral("ー１。５")));
     QCOMPARE(first.Text(), QString());
 
     const ComposingWhenFocusMoves watch(first);
@@ -753,10 +753,10 @@ void KeyboardsTest::composedTextCountsWhenThePupilMovesOn() {
 void KeyboardsTest::menuBarTakenFromTheKeyboard() {
     if (runLocale() != u"C") QSKIP("composing is the same under every locale: the run under C checks it");
     Window1& w = testing::startProgram();
+    const auto ended = qScopeGuard(testing::endProgram);
     platform::TextField& name = w.field("NameField");
     practice::type(name, QStringLiteral("Ada"));
-    QInputMethodEvent composingKa = preeditEvent(QStringLiteral("か"));
-    QApplication::sendEvent(&name, &composingKa);
+    send(&name, composing(QString(), QStringLiteral("か")));
 
     QTest::keyPress(w.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(w.windowHandle(), Qt::Key_Alt);
@@ -768,7 +768,6 @@ void KeyboardsTest::menuBarTakenFromTheKeyboard() {
     QCOMPARE(QApplication::focusWidget(), &name);
     QCOMPARE(name.Text(), QStringLiteral("Adaか"));
     QVERIFY(!name.Composing());
-    testing::endProgram();
 }
 
 // Each row: a number field on its road holds `text` with the caret at `caret`

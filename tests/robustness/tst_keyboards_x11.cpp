@@ -22,6 +22,7 @@
 #include <QInputMethodEvent>
 #include <QLocale>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -349,7 +350,7 @@ void KeyboardsX11Test::movedOnWhileComposing_data() {
         // Chewing lets Alt through while it composes, and Qt's style here
         // gives Alt alone the menu bar.
         {"name, the menu bar taken from the keyboard and left", "zh_TW", "NameField", {"s", "u", "3"}, "你",
-         "keys alt Escape", "Ada你", "Ada你"},
+         "keys alt Escape", "Ada你", "Ada你", {}},
     };
     for (const Row& r : rows)
         if (runLocale() == QLatin1String(r.locale))
@@ -370,6 +371,9 @@ void KeyboardsX11Test::movedOnWhileComposing() {
                 {QStringLiteral("-option"), QString(), QStringLiteral("-layout"), layout}));
     const QString how = move.section(u' ', 0, 0);
     QString target = move.section(u' ', 1);
+    const auto ended = qScopeGuard([&how] {
+        if (how == u"keys") testing::endProgram();
+    });
     platform::Window* w = nullptr;
     if (road == u"NameField") {
         // The menus come with the program's start-up.
@@ -433,7 +437,6 @@ void KeyboardsX11Test::movedOnWhileComposing() {
         for (const QString& key : target.split(u' '))
             QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), key}));
         target = road;
-        then.clear();
     }
     if (auto* field = dynamic_cast<platform::TextField*>(w->find(target))) {
         QTRY_VERIFY(field->hasFocus());
@@ -449,7 +452,6 @@ void KeyboardsX11Test::movedOnWhileComposing() {
     QTest::qWait(300);
     QCOMPARE(f.Text(), text);
     QCOMPARE(outcomeOf(target, *w), outcome);
-    if (how == u"keys") testing::endProgram();
 }
 
 QTEST_MAIN(KeyboardsX11Test)
