@@ -18,15 +18,18 @@ namespace platform {
 
 namespace {
 
-// How long the input method's copy of a composition it was told to forget
-// may take to arrive, counted from the moment the program is idle again after
-// the move that ended the composition (a click is over once its release has
-// been handled). IBus sends the copy in answer to the request to forget.
-// Measured with three busy processes a core, in both builds, the program had
-// it at most 96 ms after it was idle again; IBus's own answer took up to
-// 163 ms with two busy processes a core (Anthy, the slowest of Anthy, Mozc,
-// Hangul and chewing), and once 416 ms with four. A commit a second after a
-// click is always the pupil's own.
+// How soon the input method's copy follows the first event of its answer.
+// IBus answers a request to forget by clearing the pre-edit and, for an
+// engine that commits on focus out, committing the copy right behind it:
+// over 1,600 clicks with Mozc, Hangul, chewing and Anthy set to commit, with
+// up to six busy processes a core, it came directly after the clearing and
+// at most 33 ms later. A pupil who typed at once after the click committed
+// 185 ms or more after the answer.
+constexpr qint64 kCopyFollowsAnswerMs = 250;
+// Where a commit comes before any answer, how long it may still be the copy,
+// counted from the moment the program is idle again after the move that
+// ended the composition (a click is over once its release has been handled):
+// an input method that sent its copy without clearing first.
 constexpr qint64 kCopyMayComeMs = 750;
 
 // Watches the whole program for what ends a composition from outside the
@@ -38,11 +41,17 @@ constexpr qint64 kCopyMayComeMs = 750;
 // methods still commit it once more: IBus does when the engine asks for its
 // pre-edit to be committed on focus out (Mozc, Hangul, chewing; Anthy set to),
 // and sends it to whatever has the focus by the time it arrives. That copy is
-// dropped, and nothing else: only a commit of exactly the forgotten text, and
-// only while the answer can still come. What the pupil types afterwards comes
-// behind it, since the input method answers in order, so the first key press
-// or input-method event that brings text ends the wait as well; an event
-// without text (IBus first clears the pre-edit) does not.
+// dropped, and nothing else: only a commit of exactly the forgotten text, as
+// part of the input method's answer to the request. IBus takes the request
+// before any key the pupil presses after the move, so what those keys commit
+// comes behind the answer and types, however soon after the click. The
+// answer begins with the first input-method event after the request:
+// - an event without text (the pre-edit cleared): the copy can only be the
+//   event right behind it, within kCopyFollowsAnswerMs;
+// - the copy itself: within kCopyMayComeMs of the program being idle again;
+// - anything else: no copy comes.
+// A key press that the input method let through to a field ends the wait as
+// well; a key to the menu bar never went through it.
 class ComposingWatch : public QObject {
 public:
     // One for the application, which owns it.
@@ -57,11 +66,12 @@ public:
     // The input method has been told to forget `text`.
     void forgot(const QString& text) {
         forgotten_ = text;
+        answer_.invalidate();
         waitForIdle();
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             // Seen first as the window's, before Qt moves the focus to a
@@ -87,16 +97,13 @@ protected:
             if (composing) composing->commitComposing();
             break;
         case QEvent::KeyPress:
-            forgotten_.clear();
+            // A key the input method let through comes behind its answer; one
+            // to a menu bar or a button never went through it.
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->testAttribute(Qt::WA_InputMethodEnabled))
+                forgotten_.clear();
             break;
-        case QEvent::InputMethod: {
-            const auto* im = static_cast<const QInputMethodEvent*>(event);
-            const bool composes = !im->preeditString().isEmpty() || im->replacementLength() > 0;
-            if (forgotten_.isEmpty() || (im->commitString().isEmpty() && !composes)) break;
-            const bool copy = im->commitString() == forgotten_ && !composes && copyMayStillCome();
-            forgotten_.clear();
-            return copy;
-        }
+        case QEvent::InputMethod:
+            return isCopy(*static_cast<const QInputMethodEvent*>(event));
         default:
             break;
         }
@@ -105,6 +112,26 @@ protected:
 
 private:
     ComposingWatch() : QObject(QCoreApplication::instance()) { QCoreApplication::instance()->installEventFilter(this); }
+
+    // Whether the event is the input method's copy, to be dropped; it may end
+    // the wait for it.
+    bool isCopy(const QInputMethodEvent& event) {
+        if (forgotten_.isEmpty()) return false;
+        const bool composes = !event.preeditString().isEmpty() || event.replacementLength() > 0;
+        const bool bringsText = composes || !event.commitString().isEmpty();
+        const bool forgottenText = event.commitString() == forgotten_ && !composes;
+        bool copy = false;
+        if (answer_.isValid()) {
+            copy = forgottenText && answer_.elapsed() < kCopyFollowsAnswerMs;
+        } else if (!bringsText) {
+            answer_.start();  // the pre-edit cleared: the copy, if any, is next
+            return false;
+        } else {
+            copy = forgottenText && copyMayStillCome();
+        }
+        forgotten_.clear();
+        return copy;
+    }
 
     // The copy's time starts once the program is back in its event loop: the
     // queued call runs after what the program is doing now, and before the
@@ -117,6 +144,7 @@ private:
     bool copyMayStillCome() const { return !idle_.isValid() || idle_.elapsed() < kCopyMayComeMs; }
 
     QString forgotten_;          // what the input method was last told to forget
+    QElapsedTimer answer_;       // since its answer began by clearing the pre-edit
     QElapsedTimer idle_;         // since the program was idle again after that
     bool untilRelease_ = false;  // forgotten at a press, whose click is not over
 };

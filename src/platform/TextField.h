@@ -20,10 +20,11 @@
 // window) commits it into this field, by the field's rules, before the press
 // or the move acts. The input method is then told to forget it. Some commit
 // it once more all the same (IBus with an engine that commits on focus out),
-// into whatever has the focus when that copy arrives: the copy is dropped,
-// while it can still come, and nothing the pupil commits is. A field the
-// program disables, hides or makes read-only drops what is being composed in
-// it, unseen and untyped.
+// into whatever has the focus when that copy arrives. The copy comes in the
+// input method's answer to the request, right behind the pre-edit it
+// clears, and is dropped there; what the pupil commits after that answer
+// types, however soon after the click. A field the program disables, hides
+// or makes read-only drops what is being composed in it, unseen and untyped.
 #include "platform/Control.h"
 
 #include <QLineEdit>

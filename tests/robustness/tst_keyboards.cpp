@@ -43,6 +43,7 @@ struct Step {
     QString text;
     quint32 scanCode = 0;  // the key's code as the window system numbers it
     QString preedit;
+    int replaceFrom = 0, replaceLength = 0;  // what the commit types over, from the caret
     int pauseMs = 0;
 };
 using Steps = QList<Step>;
@@ -94,6 +95,14 @@ Step composing(const QString& text, const QString& preedit) {
     step.preedit = preedit;
     return step;
 }
+// A commit that types over `length` characters from `from` relative to the
+// caret, as an input method that rewrites the characters in front of it does.
+Step replacing(const QString& text, int from, int length) {
+    Step step = commit(text);
+    step.replaceFrom = from;
+    step.replaceLength = length;
+    return step;
+}
 Step pause(int ms) {
     Step step;
     step.pauseMs = ms;
@@ -129,7 +138,7 @@ void send(QWidget* field, const Step& step) {
         return;
     }
     QInputMethodEvent event = step.preedit.isEmpty() ? QInputMethodEvent() : preeditEvent(step.preedit);
-    event.setCommitString(step.text);
+    event.setCommitString(step.text, step.replaceFrom, step.replaceLength);
     QApplication::sendEvent(field, &event);
 }
 
@@ -652,17 +661,21 @@ protected:
 // Each row: the pupil composes "ー１。５" in the first answer of a sum whose
 // answers are -1.5 and 2 (the second already typed, where `second` says so)
 // and moves on without committing, by `how`: a click on a control through
-// the window (the OK button, the other answer: clicked, double-clicked, or
-// clicked while what the click does keeps the program busy for a second),
-// the program's focus (SetFocus) or Tab. When Qt begins to move the focus,
-// the first answer is already typed or still composing (`atMove`; "" where
-// the focus stays). What was composed is typed into the first answer as the
-// pupil saw it, before the move acts, and the sum is marked as `verdict` says
-// where the move marks it. Then the keyboard sends `after` to the second
-// answer, which holds `y`. The input method, told to forget what it composed,
-// may commit the same text once more, before anything else: that copy types
-// nothing. The same text committed any other way types: a second later,
-// composed first, or with a new pre-edit.
+// the window (the OK button, the other answer: clicked, double-clicked,
+// held down a tenth of a second, or clicked while what the click does keeps
+// the program busy for a second), the program's focus (SetFocus) or Tab.
+// When Qt begins to move the focus, the first answer is already typed or
+// still composing (`atMove`; "" where the focus stays). What was composed is
+// typed into the first answer as the pupil saw it, before the move acts, and
+// the sum is marked as `verdict` says where the move marks it. Then the
+// keyboard sends `after` to the second answer, which holds `y`. The input
+// method, told to forget what it composed, answers: IBus clears the pre-edit
+// and, with an engine that commits on focus out, commits the same text once
+// more right behind it. That copy types nothing, nor does one that comes
+// alone soon after the move. Anything else types, however soon after the
+// answer: the pupil's own commit of the same text, a commit over characters
+// in front of the caret, the same text a second after the click, composed
+// first, or with a new pre-edit.
 void KeyboardsTest::composedTextCountsWhenThePupilMovesOn_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("second");
@@ -674,12 +687,23 @@ void KeyboardsTest::composedTextCountsWhenThePupilMovesOn_data() {
     const QString composed = QStringLiteral("ー１。５");
     const Step copy = commit(composed);
     const Step two = commit(QStringLiteral("２"));
+    const Step cleared = composing(QString(), QString());  // the answer begins
     QTest::newRow("OK clicked") << "OKButton" << true << "typed" << "correct" << Steps() << "2";
     QTest::newRow("the other answer clicked, the copy comes")
         << "Answer2" << false << "typed" << "" << Steps{copy, two} << "2";
     QTest::newRow("the other answer clicked, no copy") << "Answer2" << false << "typed" << "" << Steps{two} << "2";
     QTest::newRow("the other answer clicked, the pre-edit cleared, then the copy comes")
-        << "Answer2" << false << "typed" << "" << Steps{composing(QString(), QString()), copy, two} << "2";
+        << "Answer2" << false << "typed" << "" << Steps{cleared, copy, two} << "2";
+    QTest::newRow("the pre-edit cleared and the copy, then the pupil commits the same text at once")
+        << "Answer2" << false << "typed" << "" << Steps{cleared, copy, copy} << "-1.5";
+    // Anthy, which sends no copy, clears its pre-edit again as the pupil
+    // switches it to a mode that commits each key at once.
+    QTest::newRow("the pre-edit cleared, the pupil switches modes and commits the same text at once")
+        << "Answer2" << false << "typed" << "" << Steps{cleared, cleared, cleared, copy} << "-1.5";
+    QTest::newRow("the pre-edit cleared, the same text committed later than a copy comes")
+        << "Answer2" << false << "typed" << "" << Steps{cleared, pause(300), copy} << "-1.5";
+    QTest::newRow("the pre-edit cleared, then the same text committed over the character before the caret")
+        << "Answer2" << true << "typed" << "" << Steps{cleared, replacing(composed, -1, 1)} << "-1.5";
     QTest::newRow("the other answer double-clicked, the copy comes")
         << "double-click Answer2" << false << "typed" << "" << Steps{copy, two} << "2";
     QTest::newRow("the other answer clicked, the program busy for a second, the copy comes")
@@ -689,6 +713,8 @@ void KeyboardsTest::composedTextCountsWhenThePupilMovesOn_data() {
     QTest::newRow("Tab, the copy comes") << "Tab" << false << "composing" << "" << Steps{copy, plain('2')} << "2";
     QTest::newRow("no copy, a second later the same text committed")
         << "Answer2" << false << "typed" << "" << Steps{pause(1000), copy} << "-1.5";
+    QTest::newRow("the other answer held down, no copy, a second later the same text committed")
+        << "held Answer2" << false << "typed" << "" << Steps{pause(1000), copy} << "-1.5";
     QTest::newRow("no copy, the same text composed and committed")
         << "Answer2" << false << "typed" << "" << Steps{composing(QString(), composed), copy} << "-1.5";
     QTest::newRow("no copy, the same text committed with a new pre-edit")
@@ -723,9 +749,10 @@ void KeyboardsTest::composedTextCountsWhenThePupilMovesOn() {
         const QPoint at = control->mapTo(&w, control->rect().center());
         if (how.startsWith(u"double-click ")) {
             QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, at);
-        } else if (how.startsWith(u"busy ")) {
+        } else if (how.startsWith(u"busy ") || how.startsWith(u"held ")) {
             // The button is let go a tenth of a second after the press.
-            const SlowToHandleRelease slow(*control);
+            std::optional<SlowToHandleRelease> slow;
+            if (how.startsWith(u"busy ")) slow.emplace(*control);
             QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, at);
             QTest::qWait(100);
             QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, at);
@@ -748,8 +775,9 @@ void KeyboardsTest::composedTextCountsWhenThePupilMovesOn() {
 // keyboard (Alt pressed and let go alone, as Qt's style here has it). What
 // the menus do acts on the name as it shows, so it is typed before the menu
 // bar takes the focus, as a click on the menu bar would type it; the pupil
-// then leaves the menu bar with Escape, back in the name field, which holds
-// the name once, the input method's copy having gone to the menu bar.
+// then leaves the menu bar with Escape, back in the name field, before the
+// input method's answer comes: its copy, right behind the cleared pre-edit,
+// types nothing there, and the pupil's own commit then types.
 void KeyboardsTest::menuBarTakenFromTheKeyboard() {
     if (runLocale() != u"C") QSKIP("composing is the same under every locale: the run under C checks it");
     Window1& w = testing::startProgram();
@@ -763,11 +791,13 @@ void KeyboardsTest::menuBarTakenFromTheKeyboard() {
     QVERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
     QCOMPARE(name.Text(), QStringLiteral("Adaか"));
     QVERIFY(!name.Composing());
-    send(QApplication::focusWidget(), commit(QStringLiteral("か")));
     QTest::keyClick(w.windowHandle(), Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), &name);
+    for (const Step& step : {composing(QString(), QString()), commit(QStringLiteral("か"))}) send(&name, step);
     QCOMPARE(name.Text(), QStringLiteral("Adaか"));
     QVERIFY(!name.Composing());
+    send(&name, commit(QStringLiteral("か")));
+    QCOMPARE(name.Text(), QStringLiteral("Adaかか"));
 }
 
 // Each row: a number field on its road holds `text` with the caret at `caret`

@@ -321,7 +321,7 @@ void KeyboardsX11Test::movedOnWhileComposing_data() {
     // Anthy's wide Latin mode, reached with F10 (ATOK's keys, which Anthy
     // takes whole: nothing of them reaches the program), commits each key at
     // once, uncomposed; Hiragana_Katakana goes back to the kana mode.
-    const QStringList wideLatin55 = {"wait", "F10", "F10", "F10", "F10", "5", "5", "Hiragana_Katakana"};
+    const QStringList wideLatin55 = {"F10", "F10", "F10", "F10", "5", "5", "Hiragana_Katakana"};
     const Row rows[] = {
         {"practice answer, OK clicked", "ja_JP", "Answer1", minusOneAndAHalf, composed, "click OKButton", "-1.5",
          "correct"},
@@ -339,8 +339,10 @@ void KeyboardsX11Test::movedOnWhileComposing_data() {
          "double-click Answer2", "-1.5", "2"},
         {"answer, the other answer clicked, the same number composed there", "ja_JP", "Answer2", kanaStrokes("2"),
          kanaOf("2"), "click Answer1", "2", "2"},
+        {"answer, the other answer clicked, the same number committed uncomposed at once", "ja_JP", "Answer2",
+         kanaStrokes("5"), kanaOf("5"), "click Answer1", "5", "55", wideLatin55},
         {"answer, the other answer clicked, the same number committed uncomposed a second later", "ja_JP",
-         "Answer2", kanaStrokes("5"), kanaOf("5"), "click Answer1", "5", "55", wideLatin55},
+         "Answer2", kanaStrokes("5"), kanaOf("5"), "click Answer1", "5", "55", QStringList{"wait"} + wideLatin55},
         {"name, the name field itself clicked", "ja_JP", "NameField", ka, "か", "click NameField", "Adaか２",
          "Adaか２"},
         {"answer, the focus moved by the program", "ja_JP", "Answer1", minusOneAndAHalf, composed, "focus Answer2",
