@@ -247,12 +247,16 @@ QString kanaOf(const QString& number) {
 }
 
 // Clicks a control with the X server's own pointer, as a pupil's mouse does,
-// once or more.
+// once or more. The pointer comes from a pixel away: xdotool, asked to wait
+// for a move to where the pointer already is (an earlier row clicked there),
+// waits 15 s for it.
 bool clickOn(QWidget& control, int clicks = 1) {
     const QPoint at = control.mapToGlobal(control.rect().center());
+    const QString x = QString::number(at.x()), y = QString::number(at.y());
     return run(QStringLiteral("xdotool"),
-               {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y()),
-                QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(clicks), QStringLiteral("1")});
+               {QStringLiteral("mousemove"), QString::number(at.x() + 1), y, QStringLiteral("mousemove"),
+                QStringLiteral("--sync"), x, y, QStringLiteral("click"), QStringLiteral("--repeat"),
+                QString::number(clicks), QStringLiteral("1")});
 }
 
 // What the pupil's move did: the practice window's verdict on a marked sum,
