@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QSignalBlocker>
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -51,7 +53,9 @@ constexpr qint64 kCopyMayComeMs = 750;
 // - the copy itself: within kCopyMayComeMs of the program being idle again;
 // - anything else: no copy comes.
 // A key press that the input method let through to a field ends the wait as
-// well; a key to the menu bar never went through it.
+// well; a key to the menu bar never went through it. The same copy comes of
+// a composition the input method committed itself (Return) if the focus
+// moves before it has cleared it: that text counts as forgotten as well.
 class ComposingWatch : public QObject {
 public:
     // One for the application, which owns it.
@@ -93,8 +97,11 @@ protected:
             break;
         case QEvent::FocusAboutToChange:
             // Sent to the field the focus leaves, and to the window the
-            // pupil leaves, before Qt commits by itself.
+            // pupil leaves, before Qt commits by itself. Qt then has the
+            // input method forget what it holds, a committed text it has not
+            // cleared yet too.
             if (composing) composing->commitComposing();
+            else if (!held_.isEmpty()) forgot(std::exchange(held_, QString()));
             break;
         case QEvent::KeyPress:
             // A key the input method let through comes behind its answer; one
@@ -102,8 +109,19 @@ protected:
             if (watched->isWidgetType() && static_cast<QWidget*>(watched)->testAttribute(Qt::WA_InputMethodEnabled))
                 forgotten_.clear();
             break;
-        case QEvent::InputMethod:
-            return isCopy(*static_cast<const QInputMethodEvent*>(event));
+        case QEvent::InputMethod: {
+            const auto& im = *static_cast<const QInputMethodEvent*>(event);
+            const bool copy = isCopy(im);
+            // A commit that ends what the field composed (Return in a kana
+            // mode): IBus goes on holding the text as the pre-edit until the
+            // engine clears it, which a busy engine may do only after the
+            // pupil has moved on, and then sends it once more when told to
+            // forget it.
+            const bool endsComposing = !copy && watched == composing && im.preeditString().isEmpty() &&
+                                       im.replacementLength() == 0;
+            held_ = endsComposing ? im.commitString() : QString();
+            return copy;
+        }
         default:
             break;
         }
@@ -143,6 +161,7 @@ private:
     }
     bool copyMayStillCome() const { return !idle_.isValid() || idle_.elapsed() < kCopyMayComeMs; }
 
+    QString held_;               // committed, and not yet cleared by the input method
     QString forgotten_;          // what the input method was last told to forget
     QElapsedTimer answer_;       // since its answer began by clearing the pre-edit
     QElapsedTimer idle_;         // since the program was idle again after that

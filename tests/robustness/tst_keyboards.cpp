@@ -204,6 +204,8 @@ private slots:
     void composedTextCountsWhenThePupilMovesOn_data();
     void composedTextCountsWhenThePupilMovesOn();
     void menuBarTakenFromTheKeyboard();
+    void movedOnBeforeTheCommitIsCleared_data();
+    void movedOnBeforeTheCommitIsCleared();
     void refusedCommitPutsBackWhatWasThere_data();
     void refusedCommitPutsBackWhatWasThere();
     void commitAndNextPreeditInOneEvent();
@@ -658,6 +660,36 @@ protected:
     }
 };
 
+// The pupil moves on from `first` by `how`: a click on a control through the
+// window, as the window system delivers it ("OKButton", "Answer2"; "double-
+// click", "held" a tenth of a second, or "busy": what the click does keeps
+// the program busy for a second), the program's focus ("SetFocus", to
+// `other`) or "Tab".
+void moveOn(Window1& w, platform::TextField& first, platform::TextField& other, const QString& how) {
+    if (how == u"Tab") {
+        QTest::keyClick(&first, Qt::Key_Tab);
+        return;
+    }
+    if (how == u"SetFocus") {
+        other.SetFocus();
+        return;
+    }
+    QWidget* control = w.find(how.section(u' ', -1))->widget();
+    const QPoint at = control->mapTo(&w, control->rect().center());
+    if (how.startsWith(u"double-click ")) {
+        QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, at);
+    } else if (how.startsWith(u"busy ") || how.startsWith(u"held ")) {
+        // The button is let go a tenth of a second after the press.
+        std::optional<SlowToHandleRelease> slow;
+        if (how.startsWith(u"busy ")) slow.emplace(*control);
+        QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, at);
+        QTest::qWait(100);
+        QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, at);
+    } else {
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
+    }
+}
+
 // Each row: the pupil composes "ー１。５" in the first answer of a sum whose
 // answers are -1.5 and 2 (the second already typed, where `second` says so)
 // and moves on without committing, by `how`: a click on a control through
@@ -739,33 +771,58 @@ void KeyboardsTest::composedTextCountsWhenThePupilMovesOn() {
     QCOMPARE(first.Text(), QString());
 
     const ComposingWhenFocusMoves watch(first);
-    if (how == u"Tab") {
-        QTest::keyClick(&first, Qt::Key_Tab);
-    } else if (how == u"SetFocus") {
-        other.SetFocus();
-    } else {
-        // Through the window, as the window system delivers a click.
-        QWidget* control = w.find(how.section(u' ', -1))->widget();
-        const QPoint at = control->mapTo(&w, control->rect().center());
-        if (how.startsWith(u"double-click ")) {
-            QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, at);
-        } else if (how.startsWith(u"busy ") || how.startsWith(u"held ")) {
-            // The button is let go a tenth of a second after the press.
-            std::optional<SlowToHandleRelease> slow;
-            if (how.startsWith(u"busy ")) slow.emplace(*control);
-            QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, at);
-            QTest::qWait(100);
-            QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, at);
-        } else {
-            QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, at);
-        }
-    }
+    moveOn(w, first, other, how);
     QCOMPARE(first.Text(), QStringLiteral("-1.5"));
     QVERIFY(!first.Composing());
     QCOMPARE(watch.seen.has_value(), !atMove.isEmpty());
     if (watch.seen) QCOMPARE(*watch.seen, atMove == u"composing");
     QCOMPARE(Module1::RorW, verdict);
     if (verdict.isEmpty()) QVERIFY(other.hasFocus());
+    for (const Step& step : after) send(&other, step);
+    QCOMPARE(other.Text(), y);
+    QCOMPARE(first.Text(), QStringLiteral("-1.5"));
+}
+
+// Each row: the pupil composes "ー１。５" in the first answer and commits it
+// (Return, which the input method takes), and the field holds "-1.5". IBus
+// goes on holding it as its pre-edit until the engine clears that (an event
+// that brings no text, `cleared`), which a busy engine does late. The pupil
+// moves on by `how` (moveOn) before or after that; the keyboard then sends
+// `after` to the second answer, which holds `y`. Moved on before, Qt has the
+// input method forget the text, which IBus then commits once more, right
+// behind a cleared pre-edit: that copy types nothing. Moved on after, the
+// same text typed there is the pupil's.
+void KeyboardsTest::movedOnBeforeTheCommitIsCleared_data() {
+    QTest::addColumn<bool>("cleared");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<Steps>("after");
+    QTest::addColumn<QString>("y");
+    if (runLocale() != u"C") QSKIP("composing is the same under every locale: the run under C checks it");
+    const Steps answer = {composing(QString(), QString()), commit(QStringLiteral("ー１。５"))};
+    QTest::newRow("the other answer clicked, the copy comes") << false << "Answer2" << answer << "";
+    QTest::newRow("Tab, the copy comes") << false << "Tab" << answer << "";
+    QTest::newRow("the focus moved by the program, the copy comes") << false << "SetFocus" << answer << "";
+    QTest::newRow("cleared, the other answer clicked, the same text committed")
+        << true << "Answer2" << Steps{commit(QStringLiteral("ー１。５"))} << "-1.5";
+    QTest::newRow("cleared, the other answer clicked, the answer and the same text committed")
+        << true << "Answer2" << answer << "-1.5";
+}
+
+void KeyboardsTest::movedOnBeforeTheCommitIsCleared() {
+    QFETCH(bool, cleared);
+    QFETCH(QString, how);
+    QFETCH(Steps, after);
+    QFETCH(QString, y);
+    Window1& w = guidepupil::sumOf({"2", "+4", "5", "2", "-2", "-7"});
+    platform::TextField& first = w.field("Answer1");
+    platform::TextField& other = w.field("Answer2");
+    first.SetFocus();
+    send(&first, composing(QString(), QStringLiteral("ー１。５")));
+    send(&first, commit(QStringLiteral("ー１。５")));
+    QCOMPARE(first.Text(), QStringLiteral("-1.5"));
+    if (cleared) send(&first, composing(QString(), QString()));
+    moveOn(w, first, other, how);
+    QVERIFY(other.hasFocus());
     for (const Step& step : after) send(&other, step);
     QCOMPARE(other.Text(), y);
     QCOMPARE(first.Text(), QStringLiteral("-1.5"));
