@@ -5,21 +5,33 @@
 # TANDREL_MONKEY_SETTINGS: every setting the monkey takes. A row run here, as
 # a CTest case of the monkey, runs only the settings it gives: one exported
 # in the shell for a run by hand would make it run other rows than it asks
-# for.
+# for. monkey-unset.cmake (the case monkey_settings_unset) fails when a
+# setting the monkey reads is missing here.
 set(TANDREL_MONKEY_SETTINGS TANDREL_MONKEY_SEED TANDREL_MONKEY_EVENTS TANDREL_MONKEY_GROWTH
     TANDREL_MONKEY_UNJUDGED TANDREL_MONKEY_STALL TANDREL_MONKEY_DELAY)
 
 # monkey(<settings> <exit code> <regular expression of its output> <arguments>...)
 # runs the monkey (MONKEY) with those settings alone, on the offscreen
 # platform unless the settings say otherwise, and appends to `faults` what
-# was not as due.
+# was not as due: the exit code, what it printed, or both. What it printed is
+# left in `printed` for a closer look.
 function(monkey settings code pattern)
   set(unset ${TANDREL_MONKEY_SETTINGS})
   list(TRANSFORM unset PREPEND --unset=)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env ${unset} QT_QPA_PLATFORM=offscreen ${settings} ${MONKEY} ${ARGN}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT result STREQUAL code OR NOT output MATCHES "${pattern}")
-    string(STRIP "${output}" output)
-    set(faults "${faults}\n  ${settings}: exit ${result} where ${code} was due, and printed \"${output}\"" PARENT_SCOPE)
+  set(printed "${output}" PARENT_SCOPE)
+  if(result STREQUAL code AND output MATCHES "${pattern}")
+    return()
   endif()
+  set(unmatched "its output does not match \"${pattern}\"")
+  if(result STREQUAL code)
+    set(wrong "exit ${code} as due, but ${unmatched}")
+  elseif(output MATCHES "${pattern}")
+    set(wrong "exit ${result} where ${code} was due, its output as due")
+  else()
+    set(wrong "exit ${result} where ${code} was due, and ${unmatched}")
+  endif()
+  string(STRIP "${output}" output)
+  set(faults "${faults}\n  ${settings}: ${wrong}; it printed \"${output}\"" PARENT_SCOPE)
 endfunction()

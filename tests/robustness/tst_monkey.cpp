@@ -630,10 +630,10 @@ const bool kUnjudgedPasses = [] {
 
 // How long a row may go without an event finished (TANDREL_MONKEY_STALL, in
 // seconds) before the stall guard, below, fails it as hung. The longest wait
-// from one event finished to the next (each row prints it) was 4.4 s in a
+// from one event finished to the next (each row prints it) was 6.4 s in a
 // sanitizer build on a busy machine (three cores running four cases at once
-// beside a compile of three jobs), 0.3 s in the normal build's rows of
-// 20,000 events.
+// beside a compile of three jobs, and eight more busy loops on any core),
+// 0.4 s in the normal build's.
 const int kStallSeconds = int(wholeSetting("TANDREL_MONKEY_STALL", 60, 1, 86400));
 
 // A wait put in on purpose after the work of every event of a row, or of one
