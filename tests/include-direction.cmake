@@ -107,9 +107,10 @@ endfunction()
 # quicker than loading it or reading them all again. The run that writes the
 # macros prints the header's own tree, which is judged when a widget-free
 # source uses the header. A unit added with `alone` is read without forced
-# includes: a widget-free header read by a widget-side command leaves out the
-# widget side's precompiled header, which comes in as a plain include until
-# it is compiled, and whose widget headers would then count as the header's.
+# includes: a widget-free header read by a widget-side command leaves out
+# whatever that command forces in (a precompiled header of the widget side,
+# which comes in as a plain include until it is compiled), whose widget headers
+# would then count as the header's.
 set(units 0)
 set(headers)
 cmake_path(GET COMMANDS PARENT_PATH build_root)
