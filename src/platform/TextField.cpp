@@ -34,6 +34,12 @@ constexpr qint64 kCopyFollowsAnswerMs = 250;
 // an input method that sent its copy without clearing first.
 constexpr qint64 kCopyMayComeMs = 750;
 
+// Whether the event leaves something composing: a pre-edit, or a commit that
+// types over characters in front of the caret.
+bool composes(const QInputMethodEvent& event) {
+    return !event.preeditString().isEmpty() || event.replacementLength() > 0;
+}
+
 // Watches the whole program for what ends a composition from outside the
 // field: a mouse press commits it before the press is delivered (buttons take
 // no focus, so nothing else would), and so does the focus leaving the field
@@ -117,8 +123,7 @@ protected:
             // engine clears it, which a busy engine may do only after the
             // pupil has moved on, and then sends it once more when told to
             // forget it.
-            const bool endsComposing = !copy && watched == composing && im.preeditString().isEmpty() &&
-                                       im.replacementLength() == 0;
+            const bool endsComposing = !copy && watched == composing && !composes(im);
             held_ = endsComposing ? im.commitString() : QString();
             return copy;
         }
@@ -135,9 +140,8 @@ private:
     // the wait for it.
     bool isCopy(const QInputMethodEvent& event) {
         if (forgotten_.isEmpty()) return false;
-        const bool composes = !event.preeditString().isEmpty() || event.replacementLength() > 0;
-        const bool bringsText = composes || !event.commitString().isEmpty();
-        const bool forgottenText = event.commitString() == forgotten_ && !composes;
+        const bool bringsText = composes(event) || !event.commitString().isEmpty();
+        const bool forgottenText = event.commitString() == forgotten_ && !composes(event);
         bool copy = false;
         if (answer_.isValid()) {
             copy = forgottenText && answer_.elapsed() < kCopyFollowsAnswerMs;

@@ -660,6 +660,17 @@ protected:
     }
 };
 
+// A sum whose answers are -1.5 and 2 (the second already typed where
+// `secondTyped` says so), the pupil composing "ー１。５" in its first answer.
+Window1& composingInTheFirstAnswer(bool secondTyped = false) {
+    Window1& w = guidepupil::sumOf({"2", "+4", "5", "2", "-2", "-7"});
+    if (secondTyped) practice::type(w.field("Answer2"), QStringLiteral("2"));
+    platform::TextField& first = w.field("Answer1");
+    first.SetFocus();
+    send(&first, composing(QString(), QStringLiteral("ー１。５")));
+    return w;
+}
+
 // The pupil moves on from `first` by `how`: a click on a control through the
 // window, as the window system delivers it ("OKButton", "Answer2"; "double-
 // click", "held" a tenth of a second, or "busy": what the click does keeps
@@ -762,12 +773,9 @@ void KeyboardsTest::composedTextCountsWhenThePupilMovesOn() {
     QFETCH(QString, verdict);
     QFETCH(Steps, after);
     QFETCH(QString, y);
-    Window1& w = guidepupil::sumOf({"2", "+4", "5", "2", "-2", "-7"});
+    Window1& w = composingInTheFirstAnswer(second);
     platform::TextField& first = w.field("Answer1");
     platform::TextField& other = w.field("Answer2");
-    if (second) practice::type(other, QStringLiteral("2"));
-    first.SetFocus();
-    send(&first, composing(QString(), QStringLiteral("ー１。５")));
     QCOMPARE(first.Text(), QString());
 
     const ComposingWhenFocusMoves watch(first);
@@ -813,11 +821,9 @@ void KeyboardsTest::movedOnBeforeTheCommitIsCleared() {
     QFETCH(QString, how);
     QFETCH(Steps, after);
     QFETCH(QString, y);
-    Window1& w = guidepupil::sumOf({"2", "+4", "5", "2", "-2", "-7"});
+    Window1& w = composingInTheFirstAnswer();
     platform::TextField& first = w.field("Answer1");
     platform::TextField& other = w.field("Answer2");
-    first.SetFocus();
-    send(&first, composing(QString(), QStringLiteral("ー１。５")));
     send(&first, commit(QStringLiteral("ー１。５")));
     QCOMPARE(first.Text(), QStringLiteral("-1.5"));
     if (cleared) send(&first, composing(QString(), QString()));
