@@ -34,10 +34,10 @@ constexpr qint64 kCopyFollowsAnswerMs = 250;
 // an input method that sent its copy without clearing first.
 constexpr qint64 kCopyMayComeMs = 750;
 
-// Whether the event leaves something composing: a pre-edit, or a commit that
-// types over characters in front of the caret.
-bool composes(const QInputMethodEvent& event) {
-    return !event.preeditString().isEmpty() || event.replacementLength() > 0;
+// Whether the event does no more than commit its text, if any: it shows no
+// pre-edit and types over nothing in front of the caret.
+bool onlyCommits(const QInputMethodEvent& event) {
+    return event.preeditString().isEmpty() && event.replacementLength() == 0;
 }
 
 // Watches the whole program for what ends a composition from outside the
@@ -59,9 +59,14 @@ bool composes(const QInputMethodEvent& event) {
 // - the copy itself: within kCopyMayComeMs of the program being idle again;
 // - anything else: no copy comes.
 // A key press that the input method let through to a field ends the wait as
-// well; a key to the menu bar never went through it. The same copy comes of
-// a composition the input method committed itself (Return) if the focus
-// moves before it has cleared it: that text counts as forgotten as well.
+// well; a key to the menu bar never went through it. Where such a key itself
+// commits what was composed (a letter with Alt that IBus's chewing passes on),
+// the pre-edit the engine sent while it passed the key may still be on its
+// way: IBus then shows the forgotten text as the pre-edit once or twice more,
+// ahead of its answer. That echo is dropped too, unseen, while the copy may
+// still come. The same copy comes of a composition the input method
+// committed itself (Return) if the focus moves before it has cleared it: that
+// text counts as forgotten as well.
 class ComposingWatch : public QObject {
 public:
     // One for the application, which owns it.
@@ -73,9 +78,11 @@ public:
 
     QPointer<TextField> composing;  // the field whose pre-edit shows, if any
 
-    // The input method has been told to forget `text`.
-    void forgot(const QString& text) {
+    // The input method has been told to forget `text`, at a key it let
+    // through (`atKey`) or as the pupil moved on.
+    void forgot(const QString& text, bool atKey = false) {
         forgotten_ = text;
+        echoMayCome_ = atKey;
         answer_.invalidate();
         waitForIdle();
     }
@@ -117,15 +124,19 @@ protected:
             break;
         case QEvent::InputMethod: {
             const auto& im = *static_cast<const QInputMethodEvent*>(event);
-            const bool copy = isCopy(im);
+            const AnswerStep step = answerStep(im);
+            if (step == AnswerStep::Echo) return true;
+            if (step == AnswerStep::Begins) answer_.start();
+            else if (step != AnswerStep::Outside) forgotten_.clear();
             // A commit that ends what the field composed (Return in a kana
             // mode): IBus goes on holding the text as the pre-edit until the
             // engine clears it, which a busy engine may do only after the
             // pupil has moved on, and then sends it once more when told to
-            // forget it.
-            const bool endsComposing = !copy && watched == composing && !composes(im);
+            // forget it. The filter sees the event before the field does, so
+            // `composing` is still the field whose composition it ends.
+            const bool endsComposing = step != AnswerStep::Copy && watched == composing && onlyCommits(im);
             held_ = endsComposing ? im.commitString() : QString();
-            return copy;
+            return step == AnswerStep::Copy;
         }
         default:
             break;
@@ -136,23 +147,22 @@ protected:
 private:
     ComposingWatch() : QObject(QCoreApplication::instance()) { QCoreApplication::instance()->installEventFilter(this); }
 
-    // Whether the event is the input method's copy, to be dropped; it may end
-    // the wait for it.
-    bool isCopy(const QInputMethodEvent& event) {
-        if (forgotten_.isEmpty()) return false;
-        const bool bringsText = composes(event) || !event.commitString().isEmpty();
-        const bool forgottenText = event.commitString() == forgotten_ && !composes(event);
-        bool copy = false;
-        if (answer_.isValid()) {
-            copy = forgottenText && answer_.elapsed() < kCopyFollowsAnswerMs;
-        } else if (!bringsText) {
-            answer_.start();  // the pre-edit cleared: the copy, if any, is next
-            return false;
-        } else {
-            copy = forgottenText && copyMayStillCome();
-        }
-        forgotten_.clear();
-        return copy;
+    // What an input-method event is to the wait for the copy: outside it (no
+    // copy is awaited), the engine's earlier pre-edit arriving late (an echo,
+    // to be dropped; the wait goes on), the first event of an answer that
+    // clears the pre-edit (the copy, if any, is next), the copy itself, to be
+    // dropped, or an event that shows no copy comes, which ends the wait.
+    enum class AnswerStep { Outside, Echo, Begins, Copy, Ends };
+    AnswerStep answerStep(const QInputMethodEvent& event) const {
+        if (forgotten_.isEmpty()) return AnswerStep::Outside;
+        const bool forgottenText = onlyCommits(event) && event.commitString() == forgotten_;
+        if (answer_.isValid())
+            return forgottenText && answer_.elapsed() < kCopyFollowsAnswerMs ? AnswerStep::Copy : AnswerStep::Ends;
+        const bool forgottenPreedit = event.commitString().isEmpty() && event.replacementLength() == 0 &&
+                                      event.preeditString() == forgotten_;
+        if (echoMayCome_ && forgottenPreedit && copyMayStillCome()) return AnswerStep::Echo;
+        if (onlyCommits(event) && event.commitString().isEmpty()) return AnswerStep::Begins;
+        return forgottenText && copyMayStillCome() ? AnswerStep::Copy : AnswerStep::Ends;
     }
 
     // The copy's time starts once the program is back in its event loop: the
@@ -167,6 +177,7 @@ private:
 
     QString held_;               // committed, and not yet cleared by the input method
     QString forgotten_;          // what the input method was last told to forget
+    bool echoMayCome_ = false;   // forgotten at a key the input method let through
     QElapsedTimer answer_;       // since its answer began by clearing the pre-edit
     QElapsedTimer idle_;         // since the program was idle again after that
     bool untilRelease_ = false;  // forgotten at a press, whose click is not over
@@ -252,6 +263,10 @@ void TextField::SetFocus() {
     setFocus(Qt::OtherFocusReason);
 }
 
+// Never while something is composing here (typeKey commits it first):
+// QLineEdit has the input method reset before it sets a text while it shows a
+// pre-edit, and Fcitx commits the pre-edit inside that reset, where the field
+// would type it and this text would then be written over it.
 void TextField::replaceText(const QString& text, int caret) {
     {
         const QSignalBlocker quiet(this);
@@ -296,9 +311,14 @@ void TextField::handleKeyPress(QKeyEvent* event) {
 }
 
 // One key, pressed or committed by an input method, on its way in; false
-// when KeyDown refuses it, which drops it completely.
+// when KeyDown refuses it, which drops it completely. A key that the input
+// method let through while it composes here (a letter with Alt, Backspace, a
+// digit) acts on the text as the pupil sees it: what is composed is typed
+// first, by the field's rules, as at a click, and KeyDown then judges the key
+// after it.
 bool TextField::typeKey(QString key, Qt::KeyboardModifiers modifiers) {
     if (key.isEmpty()) return false;
+    endComposing(true);
     if (takesNumbers_) key = numberFieldKey(key, modifiers.testFlag(Qt::KeypadModifier));
     if (KeyDown && KeyDown(key)) return false;
     applyKey(key, modifiers);
@@ -519,17 +539,19 @@ void TextField::endPreedit() {
 // The input method forgets the pre-edit first: QInputMethod::reset() also
 // empties Qt's own copy of it, which Qt would otherwise commit once more when
 // the focus moves.
-void TextField::commitComposing() {
+void TextField::commitComposing() { endComposing(false); }
+
+void TextField::endComposing(bool atKey) {
     if (!composing_) return;
     QInputMethodEvent commit;
     commit.setCommitString(preedit_);
-    dropComposing();
+    dropComposing(atKey);
     typeCommit(commit);
 }
 
-void TextField::dropComposing() {
+void TextField::dropComposing(bool atKey) {
     if (!composing_) return;
-    ComposingWatch::instance().forgot(preedit_);
+    ComposingWatch::instance().forgot(preedit_, atKey);
     endPreedit();
     QGuiApplication::inputMethod()->reset();
 }

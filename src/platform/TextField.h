@@ -15,16 +15,18 @@
 //
 // What the pupil sees composed counts as typed once they move on: a mouse
 // press anywhere (a button, which takes no focus, another field, a menu,
-// another window, or the field itself, as in any line edit) or the focus
-// leaving the field (Tab, code, the menu bar taken from the keyboard, another
-// window) commits it into this field, by the field's rules, before the press
-// or the move acts. The input method is then told to forget it. Some commit
-// it once more all the same (IBus with an engine that commits on focus out),
-// into whatever has the focus when that copy arrives. The copy comes in the
-// input method's answer to the request, right behind the pre-edit it
-// clears, and is dropped there; what the pupil commits after that answer
-// types, however soon after the click. A field the program disables, hides
-// or makes read-only drops what is being composed in it, unseen and untyped.
+// another window, or the field itself, as in any line edit), the focus
+// leaving the field (code, the menu bar taken from the keyboard, another
+// window) or a key that the input method lets through to the field (a letter
+// with Alt, Backspace, a digit, Tab) commits it into this field, by the
+// field's rules, before the press, the move or the key acts. The input method
+// is then told to forget it. Some commit it once more all the same: IBus with
+// an engine that commits on focus out, into whatever has the focus when that
+// copy arrives, right behind the pre-edit it clears in its answer to the
+// request; Fcitx at once, inside the request. The copy is dropped there;
+// what the pupil commits after that answer types, however soon after the
+// click. A field the program disables, hides or makes read-only drops what
+// is being composed in it, unseen and untyped.
 #include "platform/Control.h"
 
 #include <QLineEdit>
@@ -80,9 +82,6 @@ public:
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
 
-    // Carries out one key as if typed (after KeyDown has let it through).
-    void applyKey(const QString& key, Qt::KeyboardModifiers modifiers);
-
 protected:
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -108,11 +107,16 @@ private:
 
     void handleKeyPress(QKeyEvent* event);
     bool typeKey(QString key, Qt::KeyboardModifiers modifiers);
+    // Carries out one key as if typed (after KeyDown has let it through).
+    void applyKey(const QString& key, Qt::KeyboardModifiers modifiers);
     void typeCommit(const QInputMethodEvent& event);
     bool typeWhole(const QStringList& keys);
     void showPreedit(const QInputMethodEvent& event);
     void endPreedit();
-    void dropComposing();
+    // Commits what is being composed here, or drops it, and has the input
+    // method forget it; `atKey`: at a key the input method let through.
+    void endComposing(bool atKey);
+    void dropComposing(bool atKey = false);
     void replaceText(const QString& text, int caret);
     void raiseTextChange();
 

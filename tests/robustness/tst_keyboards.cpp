@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QPointer>
 #include <QLocale>
 #include <QMenuBar>
 #include <QScopeGuard>
@@ -24,8 +25,12 @@
 #include <QTest>
 #include <QTextCharFormat>
 #include <QThread>
+#include <QtPlugin>
+#include <qpa/qplatforminputcontext.h>
+#include <qpa/qplatforminputcontextplugin_p.h>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -45,6 +50,7 @@ struct Step {
     QString preedit;
     int replaceFrom = 0, replaceLength = 0;  // what the commit types over, from the caret
     int pauseMs = 0;
+    bool click = false;  // a click on the field, through its window
 };
 using Steps = QList<Step>;
 
@@ -108,6 +114,11 @@ Step pause(int ms) {
     step.pauseMs = ms;
     return step;
 }
+Step click() {
+    Step step;
+    step.click = true;
+    return step;
+}
 
 // A pre-edit as an input method sends it: underlined, the caret at its end,
 // and any further attributes.
@@ -124,6 +135,11 @@ QInputMethodEvent preeditEvent(const QString& preedit, const QList<QInputMethodE
 void send(QWidget* field, const Step& step) {
     if (step.pauseMs > 0) {
         QTest::qWait(step.pauseMs);
+        return;
+    }
+    if (step.click) {
+        QWidget* window = field->window();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, field->mapTo(window, field->rect().center()));
         return;
     }
     if (!step.commit && step.scanCode != 0) {
@@ -175,7 +191,52 @@ platform::TextField& fieldOnItsRoad(const QString& road) {
     return *field;
 }
 
+// An input method that commits what it composes, at once and into the focus
+// object, when the program has it forget (QInputMethod::reset), as Fcitx's Qt
+// module does; QLineEdit has it forget when its text is set while it shows a
+// pre-edit. It composes only what a row has it compose, and otherwise does
+// nothing: every test here runs with it (initMain), as an input method with
+// nothing composed.
+class CommitsAtReset : public QPlatformInputContext {
+public:
+    CommitsAtReset() { current_ = this; }
+    ~CommitsAtReset() override { current_ = nullptr; }
+    static CommitsAtReset* current() { return current_; }
+
+    bool isValid() const override { return true; }
+    void reset() override {
+        if (composed_.isEmpty() || !QGuiApplication::focusObject()) return;
+        QInputMethodEvent commit;
+        commit.setCommitString(std::exchange(composed_, QString()));
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &commit);
+    }
+
+    // Holds nothing composed any more, as after a row.
+    void clear() { composed_.clear(); }
+
+    // Shows `text` composed in the object that has the focus.
+    void compose(const QString& text) {
+        composed_ = text;
+        QInputMethodEvent composing = preeditEvent(text);
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &composing);
+    }
+
+private:
+    static inline CommitsAtReset* current_ = nullptr;
+    QString composed_;
+};
+
+class CommitsAtResetPlugin : public QPlatformInputContextPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QPlatformInputContextFactoryInterface_iid FILE "commits-at-reset.json")
+
+public:
+    QPlatformInputContext* create(const QString&, const QStringList&) override { return new CommitsAtReset; }
+};
+
 }  // namespace
+
+Q_IMPORT_PLUGIN(CommitsAtResetPlugin)
 
 Q_DECLARE_METATYPE(Step)
 Q_DECLARE_METATYPE(Steps)
@@ -183,11 +244,15 @@ Q_DECLARE_METATYPE(Steps)
 class KeyboardsTest : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { qputenv("QT_IM_MODULE", "tandrel-commits-at-reset"); }
+
 private slots:
     void initTestCase();
     void init() {
         testing::freshStart(QString());  // the system's own separator
         practice::setSeconds(3600);
+        if (CommitsAtReset* im = CommitsAtReset::current()) im->clear();
     }
     void cleanupTestCase() { platform::Windows::discardAll(); }
 
@@ -203,6 +268,10 @@ private slots:
     void textBeingComposedIsShown();
     void composedTextCountsWhenThePupilMovesOn_data();
     void composedTextCountsWhenThePupilMovesOn();
+    void keyLetThroughWhileComposing_data();
+    void keyLetThroughWhileComposing();
+    void theCopyIsToldApart_data();
+    void theCopyIsToldApart();
     void menuBarTakenFromTheKeyboard();
     void movedOnBeforeTheCommitIsCleared_data();
     void movedOnBeforeTheCommitIsCleared();
@@ -216,6 +285,7 @@ private slots:
 // The rows would prove nothing under a locale that was not really loaded.
 void KeyboardsTest::initTestCase() {
     if (locales::requested()) locales::verifyLoaded();
+    QVERIFY2(CommitsAtReset::current(), "Qt did not load the input method that QT_IM_MODULE names (initMain)");
     // A caret that does not blink, so that a field is painted alike twice.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
 }
@@ -707,9 +777,10 @@ void moveOn(Window1& w, platform::TextField& first, platform::TextField& other, 
 // the window (the OK button, the other answer: clicked, double-clicked,
 // held down a tenth of a second, or clicked while what the click does keeps
 // the program busy for a second), the program's focus (SetFocus) or Tab.
-// When Qt begins to move the focus, the first answer is already typed or
-// still composing (`atMove`; "" where the focus stays). What was composed is
-// typed into the first answer as the pupil saw it, before the move acts, and
+// When Qt begins to move the focus, the first answer is already typed (with
+// IBus, the copy would otherwise land where the focus goes). What was
+// composed is typed into the first answer as the pupil saw it, before the
+// move acts, and
 // the sum is marked as `verdict` says where the move marks it. Then the
 // keyboard sends `after` to the second answer, which holds `y`. The input
 // method, told to forget what it composed, answers: IBus clears the pre-edit
@@ -722,7 +793,6 @@ void moveOn(Window1& w, platform::TextField& first, platform::TextField& other, 
 void KeyboardsTest::composedTextCountsWhenThePupilMovesOn_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("second");
-    QTest::addColumn<QString>("atMove");
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<Steps>("after");
     QTest::addColumn<QString>("y");
@@ -731,45 +801,44 @@ void KeyboardsTest::composedTextCountsWhenThePupilMovesOn_data() {
     const Step copy = commit(composed);
     const Step two = commit(QStringLiteral("２"));
     const Step cleared = composing(QString(), QString());  // the answer begins
-    QTest::newRow("OK clicked") << "OKButton" << true << "typed" << "correct" << Steps() << "2";
+    QTest::newRow("OK clicked") << "OKButton" << true << "correct" << Steps() << "2";
     QTest::newRow("the other answer clicked, the copy comes")
-        << "Answer2" << false << "typed" << "" << Steps{copy, two} << "2";
-    QTest::newRow("the other answer clicked, no copy") << "Answer2" << false << "typed" << "" << Steps{two} << "2";
+        << "Answer2" << false << "" << Steps{copy, two} << "2";
+    QTest::newRow("the other answer clicked, no copy") << "Answer2" << false << "" << Steps{two} << "2";
     QTest::newRow("the other answer clicked, the pre-edit cleared, then the copy comes")
-        << "Answer2" << false << "typed" << "" << Steps{cleared, copy, two} << "2";
+        << "Answer2" << false << "" << Steps{cleared, copy, two} << "2";
     QTest::newRow("the pre-edit cleared and the copy, then the pupil commits the same text at once")
-        << "Answer2" << false << "typed" << "" << Steps{cleared, copy, copy} << "-1.5";
+        << "Answer2" << false << "" << Steps{cleared, copy, copy} << "-1.5";
     // Anthy, which sends no copy, clears its pre-edit again as the pupil
     // switches it to a mode that commits each key at once.
     QTest::newRow("the pre-edit cleared, the pupil switches modes and commits the same text at once")
-        << "Answer2" << false << "typed" << "" << Steps{cleared, cleared, cleared, copy} << "-1.5";
+        << "Answer2" << false << "" << Steps{cleared, cleared, cleared, copy} << "-1.5";
     QTest::newRow("the pre-edit cleared, the same text committed later than a copy comes")
-        << "Answer2" << false << "typed" << "" << Steps{cleared, pause(300), copy} << "-1.5";
+        << "Answer2" << false << "" << Steps{cleared, pause(300), copy} << "-1.5";
     QTest::newRow("the pre-edit cleared, then the same text committed over the character before the caret")
-        << "Answer2" << true << "typed" << "" << Steps{cleared, replacing(composed, -1, 1)} << "-1.5";
+        << "Answer2" << true << "" << Steps{cleared, replacing(composed, -1, 1)} << "-1.5";
     QTest::newRow("the other answer double-clicked, the copy comes")
-        << "double-click Answer2" << false << "typed" << "" << Steps{copy, two} << "2";
+        << "double-click Answer2" << false << "" << Steps{copy, two} << "2";
     QTest::newRow("the other answer clicked, the program busy for a second, the copy comes")
-        << "busy Answer2" << false << "typed" << "" << Steps{copy, two} << "2";
+        << "busy Answer2" << false << "" << Steps{copy, two} << "2";
     QTest::newRow("the focus moved by the program, the copy comes")
-        << "SetFocus" << false << "typed" << "" << Steps{copy} << "";
-    QTest::newRow("Tab, the copy comes") << "Tab" << false << "composing" << "" << Steps{copy, plain('2')} << "2";
+        << "SetFocus" << false << "" << Steps{copy} << "";
+    QTest::newRow("Tab, the copy comes") << "Tab" << false << "" << Steps{copy, plain('2')} << "2";
     QTest::newRow("no copy, a second later the same text committed")
-        << "Answer2" << false << "typed" << "" << Steps{pause(1000), copy} << "-1.5";
+        << "Answer2" << false << "" << Steps{pause(1000), copy} << "-1.5";
     QTest::newRow("the other answer held down, no copy, a second later the same text committed")
-        << "held Answer2" << false << "typed" << "" << Steps{pause(1000), copy} << "-1.5";
+        << "held Answer2" << false << "" << Steps{pause(1000), copy} << "-1.5";
     QTest::newRow("no copy, the same text composed and committed")
-        << "Answer2" << false << "typed" << "" << Steps{composing(QString(), composed), copy} << "-1.5";
+        << "Answer2" << false << "" << Steps{composing(QString(), composed), copy} << "-1.5";
     QTest::newRow("no copy, the same text committed with a new pre-edit")
-        << "Answer2" << false << "typed" << "" << Steps{composing(composed, QStringLiteral("２")), two} << "-1.52";
+        << "Answer2" << false << "" << Steps{composing(composed, QStringLiteral("２")), two} << "-1.52";
     QTest::newRow("no copy, then a key: the same text committed later types")
-        << "Answer2" << false << "typed" << "" << Steps{key(Qt::Key_Backspace, QString()), copy} << "-1.5";
+        << "Answer2" << false << "" << Steps{key(Qt::Key_Backspace, QString()), copy} << "-1.5";
 }
 
 void KeyboardsTest::composedTextCountsWhenThePupilMovesOn() {
     QFETCH(QString, how);
     QFETCH(bool, second);
-    QFETCH(QString, atMove);
     QFETCH(QString, verdict);
     QFETCH(Steps, after);
     QFETCH(QString, y);
@@ -782,13 +851,150 @@ void KeyboardsTest::composedTextCountsWhenThePupilMovesOn() {
     moveOn(w, first, other, how);
     QCOMPARE(first.Text(), QStringLiteral("-1.5"));
     QVERIFY(!first.Composing());
-    QCOMPARE(watch.seen.has_value(), !atMove.isEmpty());
-    if (watch.seen) QCOMPARE(*watch.seen, atMove == u"composing");
+    QVERIFY(watch.seen.has_value());
+    QVERIFY(!*watch.seen);
     QCOMPARE(Module1::RorW, verdict);
     if (verdict.isEmpty()) QVERIFY(other.hasFocus());
     for (const Step& step : after) send(&other, step);
     QCOMPARE(other.Text(), y);
     QCOMPARE(first.Text(), QStringLiteral("-1.5"));
+}
+
+// Each row: a field on its road holds `text`, the caret at `caret` (-1: at
+// its end), and the pupil composes `preedit` there through an input method
+// that lets `key` through to the field while it composes: one that commits
+// nothing when the program has it forget (as IBus), or one that commits at
+// once (`commitsAtReset`, as Fcitx's Qt module). What was composed is typed
+// first, once, by the field's rules, then the key acts on it: the field holds
+// `after` and nothing composing. The input method's `answer` follows (the
+// one that commits nothing clears its pre-edit, as IBus does); then a click
+// on `other` types nothing there, and the field still holds `after`.
+void KeyboardsTest::keyLetThroughWhileComposing_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("preedit");
+    QTest::addColumn<Step>("key");
+    QTest::addColumn<bool>("commitsAtReset");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<Steps>("answer");
+    QTest::addColumn<QString>("other");
+    if (runLocale() != u"C") QSKIP("composing is the same under every locale: the run under C checks it");
+    struct Row {
+        const char* name;
+        const char* road;
+        QString text;
+        int caret;
+        QString preedit;
+        Step key;
+        QString after;
+        const char* other;
+    };
+    const Row rows[] = {
+        {"a letter with Alt in the name", "NameField", "Ada", -1, "ni hao", key(Qt::Key_F, "f", Qt::AltModifier),
+         "Adani haof", "ClassField"},
+        {"Backspace in the name", "NameField", "Ada", -1, "ni", key(Qt::Key_Backspace, QString()), "Adan",
+         "ClassField"},
+        {"Delete inside the class", "ClassField", "7B", 1, "八", key(Qt::Key_Delete, QString()), "7八", "NameField"},
+        {"a digit in an answer", "Answer1", "", -1, "５", plain('2'), "52", "Answer2"},
+        {"a second separator after the composed one is refused", "Answer1", "1", -1, "．５",
+         key(Qt::Key_Period, "."), "1.5", "Answer2"},
+        {"Tab in an answer", "Answer1", "", -1, "５", key(Qt::Key_Tab, QString()), "5", "Answer2"},
+    };
+    const Step cleared = composing(QString(), QString());
+    for (const Row& r : rows)
+        for (const bool commitsAtReset : {false, true})
+            QTest::addRow("%s, %s", r.name, commitsAtReset ? "committed at the reset" : "nothing at the reset")
+                << QString::fromLatin1(r.road) << r.text << r.caret << r.preedit << r.key << commitsAtReset << r.after
+                << (commitsAtReset ? Steps() : Steps{cleared}) << QString::fromLatin1(r.other);
+    // IBus's chewing passes the letter on, and what it sent as it did comes
+    // late: the same pre-edit twice more, then its answer, the pre-edit
+    // cleared and the copy. Neither the echo nor the copy types, or shows.
+    const Step echo = composing(QString(), QStringLiteral("你"));
+    QTest::newRow("a letter with Alt in the name, the engine's pre-edit again before its answer")
+        << "NameField" << "Ada" << -1 << "你" << key(Qt::Key_F, "f", Qt::AltModifier) << false << "Ada你f"
+        << Steps{echo, echo, cleared, commit(QStringLiteral("你")), cleared} << "ClassField";
+}
+
+void KeyboardsTest::keyLetThroughWhileComposing() {
+    QFETCH(QString, road);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, preedit);
+    QFETCH(Step, key);
+    QFETCH(bool, commitsAtReset);
+    QFETCH(QString, after);
+    QFETCH(Steps, answer);
+    QFETCH(QString, other);
+    platform::TextField& f = fieldOnItsRoad(road);
+    platform::TextField& clicked = f.owner()->field(other);
+    f.SetText(text);
+    f.setCursorPosition(caret < 0 ? int(text.size()) : caret);
+    const QString untouched = clicked.Text();
+    if (commitsAtReset) CommitsAtReset::current()->compose(preedit);
+    else send(&f, composing(QString(), preedit));
+    QCOMPARE(f.Preedit(), preedit);
+
+    send(&f, key);
+    QCOMPARE(f.Text(), after);
+    QVERIFY(!f.Composing());
+    for (const Step& step : answer) {
+        send(QApplication::focusWidget(), step);
+        QVERIFY(!f.Composing());
+    }
+    QCOMPARE(f.Text(), after);
+    send(&clicked, click());
+    QCOMPARE(clicked.Text(), untouched);
+    QCOMPARE(f.Text(), after);
+}
+
+// Each row: the first answer of a sum is sent `first` (the pupil composes,
+// or commits at once), the pupil moves on by `how` (moveOn), and the second
+// answer is then sent `after`, when it holds `y`. What is not the input
+// method's copy of what was composed types, however soon it comes: a commit
+// of other text ends the wait for the copy, a commit that composed nothing
+// leaves nothing to forget, and a later click does not open the wait again.
+// The copy is dropped within the times measured for it: right behind the
+// cleared pre-edit, and alone soon after the click.
+void KeyboardsTest::theCopyIsToldApart_data() {
+    QTest::addColumn<Steps>("first");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<Steps>("after");
+    QTest::addColumn<QString>("y");
+    if (runLocale() != u"C") QSKIP("composing is the same under every locale: the run under C checks it");
+    const Steps composingFive = {composing(QString(), QStringLiteral("５"))};
+    const Step five = commit(QStringLiteral("５"));
+    const Step two = commit(QStringLiteral("２"));
+    const Step cleared = composing(QString(), QString());
+    QTest::newRow("a digit committed uncomposed, Tab, the same digit committed")
+        << Steps{two} << "2" << "Tab" << Steps{two} << "2";
+    QTest::newRow("composed, the other answer clicked, another number, then the composed one at once")
+        << composingFive << "5" << "Answer2" << Steps{two, five} << "25";
+    QTest::newRow("composed, the other answer clicked, the copy 60 ms behind the cleared pre-edit")
+        << composingFive << "5" << "Answer2" << Steps{cleared, pause(60), five, two} << "2";
+    QTest::newRow("composed, the other answer clicked, the copy alone 200 ms later")
+        << composingFive << "5" << "Answer2" << Steps{pause(200), five, two} << "2";
+    QTest::newRow("composed, the other answer clicked, a second later clicked again, then the composed number")
+        << composingFive << "5" << "Answer2" << Steps{pause(1000), click(), five} << "5";
+}
+
+void KeyboardsTest::theCopyIsToldApart() {
+    QFETCH(Steps, first);
+    QFETCH(QString, x);
+    QFETCH(QString, how);
+    QFETCH(Steps, after);
+    QFETCH(QString, y);
+    Window1& w = guidepupil::sumOf({"2", "+4", "5", "2", "-2", "-7"});
+    platform::TextField& answer = w.field("Answer1");
+    platform::TextField& other = w.field("Answer2");
+    answer.SetFocus();
+    for (const Step& step : first) send(&answer, step);
+    moveOn(w, answer, other, how);
+    QVERIFY(other.hasFocus());
+    QCOMPARE(answer.Text(), x);
+    for (const Step& step : after) send(&other, step);
+    QCOMPARE(other.Text(), y);
 }
 
 // Each row: the pupil composes "ー１。５" in the first answer and commits it
