@@ -10,8 +10,12 @@
 // start in its kana mode, where the pupil's keys are composed, then committed
 // by Return or by moving on, and with the ATOK keys, in which F10 cycles its
 // modes: once dropping what it composed when told to forget it, as Anthy
-// comes, and once set to commit it then. A last run under zh_TW has IBus's
+// comes, and once set to commit it then. A run under zh_TW has IBus's
 // chewing, which keeps what it composes while the menu bar has the focus.
+// Two last runs have Fcitx 5 (tests/with-fcitx): pinyin under zh_CN and
+// chewing under zh_TW, which let a letter with Alt through while they
+// compose, and whose Qt module commits what they composed at once when the
+// program has it forget.
 #include "state/Module1.h"
 #include "support/locales.h"
 #include "support/shellfixture.h"
@@ -29,8 +33,10 @@ namespace {
 
 using locales::runLocale;
 
-// Whether this run types through IBus rather than Qt's compose handling.
-bool throughIBus() { return qgetenv("QT_IM_MODULE") == "ibus"; }
+// The input method this run types through: "ibus", "fcitx", or "compose"
+// (Qt's own compose handling, no input method).
+QString inputMethod() { return qEnvironmentVariable("QT_IM_MODULE"); }
+bool throughAnInputMethod() { return inputMethod() != u"compose"; }
 
 // Notes what an input method commits into a widget, as it reaches it.
 class CommitsSeen : public QObject {
@@ -49,6 +55,26 @@ private:
     QStringList& commits_;
 };
 
+// Counts the commits of `text` that reach any widget of the program, the
+// input method's copy among them: installed after the program's fields, it
+// sees each before the program's own watch can drop it.
+class CommitsOfText : public QObject {
+public:
+    explicit CommitsOfText(const QString& text) : text_(text) { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::InputMethod && watched->isWidgetType() &&
+            static_cast<QInputMethodEvent*>(event)->commitString() == text_)
+            ++count;
+        return false;
+    }
+
+private:
+    QString text_;
+};
+
 // Runs an X tool to its end while the event loop goes on, so that the
 // program sees the X events it causes as they come.
 bool run(const QString& program, const QStringList& arguments) {
@@ -57,6 +83,44 @@ bool run(const QString& program, const QStringList& arguments) {
     if (!process.waitForStarted(30000)) return false;
     if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000)) return false;
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// Fcitx's Qt module makes the input context of a window over the bus once the
+// window has the focus, and keys typed before Fcitx has that context in focus
+// reach the field uncomposed. Fcitx's own list of its input contexts tells.
+bool fcitxContextInFocus() {
+    QProcess list;
+    list.start(QStringLiteral("dbus-send"),
+               {QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--dest=org.fcitx.Fcitx5"),
+                QStringLiteral("/controller"), QStringLiteral("org.fcitx.Fcitx.Controller1.DebugInfo")});
+    if (!list.waitForFinished(5000)) return false;
+    const QString program = QStringLiteral("program:") + QCoreApplication::applicationName();
+    for (const QString& line : QString::fromUtf8(list.readAllStandardOutput()).split(u'\n'))
+        if (line.contains(program) && line.contains(u" focus:1")) return true;
+    return false;
+}
+
+// Waits for Fcitx to have the active window's input context in focus. The
+// module tells Fcitx of the focus when the context is made, but only if the
+// window still has it then; a context made a moment early stays out of focus
+// until the focus moves. The pupil turning to another window and back moves
+// it, and that changes nothing in the fields (the window changed, not the
+// focus within it).
+bool fcitxHasTheFocus() {
+    QWidget* window = QApplication::activeWindow();
+    for (int tries = 0; tries < 5; ++tries) {
+        if (QTest::qWaitFor(fcitxContextInFocus, 2000)) return true;
+        if (!window) return false;
+        QWidget elsewhere;
+        elsewhere.setGeometry(0, 0, 10, 10);
+        elsewhere.show();
+        elsewhere.activateWindow();
+        if (!QTest::qWaitForWindowActive(&elsewhere)) return false;
+        elsewhere.close();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window)) return false;
+    }
+    return false;
 }
 
 }  // namespace
@@ -135,7 +199,8 @@ void KeyboardsX11Test::typedOnTheLayout_data() {
         {"British keypad sending a comma", "en_GB", {"-layout", "gb", "-option", "kpdl:commaoss"}, "Answer1",
          keypad15, "1.5", "104"},
     };
-    if (throughIBus()) QSKIP("the layouts are typed without an input method: the runs with Qt's compose handling");
+    if (throughAnInputMethod())
+        QSKIP("the layouts are typed without an input method: the runs with Qt's compose handling");
     for (const Row& r : rows)
         if (runLocale() == QLatin1String(r.locale))
             QTest::newRow(r.name) << r.layout << QString::fromLatin1(r.field) << r.strokes << r.text
@@ -186,8 +251,8 @@ void KeyboardsX11Test::committedByTheInputMethod_data() {
     QTest::addColumn<QStringList>("strokes");
     QTest::addColumn<QString>("committed");
     QTest::addColumn<QString>("text");
-    if (!throughIBus()) QSKIP("no input method in this run: the runs under IBus check its commits");
-    if (runLocale() != u"ja_JP") QSKIP("the rows are typed in Anthy's kana mode: the runs under ja_JP check them");
+    if (inputMethod() != u"ibus" || runLocale() != u"ja_JP")
+        QSKIP("the rows are typed in Anthy's kana mode: the runs with IBus under ja_JP check them");
     QTest::newRow("minus, digits and full stop")
         << QStringList{"2", "+2", "1", "2", "-2", "-7"}  // x = -1.5, y = 2
         << QStringList{"minus", "1", "period", "5"} << "ー１。５" << "-1.5";
@@ -286,19 +351,23 @@ QString outcomeOf(const QString& target, platform::Window& w) {
 
 const QStringList kMinusOneAndAHalf = {"2", "+4", "5", "2", "-2", "-7"};  // x = -1.5, y = 2
 
-// Each row: under `locale`, with its input method (ja_JP: IBus's Anthy in
-// its kana mode; zh_TW: chewing), the pupil composes `strokes` in a field on
+// Each row: in the run it names, its input method and locale (IBus's Anthy in
+// its kana mode under ja_JP, IBus's chewing under zh_TW, Fcitx's pinyin under
+// zh_CN and Fcitx's chewing under zh_TW), the pupil composes `strokes` in a field on
 // its road, shown as `composed` (or Player 1's expected answer), and moves on
 // without committing: `move` clicks a control with the mouse, once or twice
 // (a button, which takes no focus, another field or the field itself), or
 // the program gives a field the focus ("focus Answer2"), or the pupil turns
 // to the practice window, whose first answer has the focus ("activate
 // Answer1"), or types keys ("keys alt Escape" takes the menu bar and leaves
-// it). The field then holds `text`, and what the move did reads `outcome`
-// (outcomeOf). Where the move ends in another field, the pupil then types
+// it; "keys alt+f" is a letter with Alt, which Fcitx lets through while it
+// composes). The field then holds `text`, and what the move did reads
+// `outcome` (outcomeOf). Where the move ends in a field, the pupil then types
 // `then` there (by default 2, which Anthy composes as "２", and Return, which
-// commits it; "wait" waits a second): that field holds what the pupil typed
-// there and nothing composed elsewhere.
+// commits it; "wait" waits a second; "click <control>" clicks a control, a
+// field that then holds what it held): that field holds what the pupil typed
+// there and nothing composed elsewhere. With Fcitx, the input method's copy of
+// what was composed comes once, and types nothing.
 void KeyboardsX11Test::movedOnWhileComposing_data() {
     QTest::addColumn<QString>("road");
     QTest::addColumn<QStringList>("strokes");
@@ -307,10 +376,10 @@ void KeyboardsX11Test::movedOnWhileComposing_data() {
     QTest::addColumn<QStringList>("then");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("outcome");
-    if (!throughIBus()) QSKIP("no input method in this run: the runs under IBus check its commits");
+    if (!throughAnInputMethod()) QSKIP("no input method in this run: the runs with one check its commits");
     struct Row {
         const char* name;
-        const char* locale;
+        const char* run;  // the input method and the locale
         const char* road;
         QStringList strokes;
         QString composed;
@@ -320,6 +389,7 @@ void KeyboardsX11Test::movedOnWhileComposing_data() {
         QStringList then = {"2", "Return"};
     };
     const QStringList ka = {"k", "a"};
+    const QStringList niHao = {"n", "i", "h", "a", "o"};
     const QStringList minusOneAndAHalf = kanaStrokes("-1.5");
     const QString composed = kanaOf("-1.5");
     // Anthy's wide Latin mode, reached with F10 (ATOK's keys, which Anthy
@@ -327,39 +397,57 @@ void KeyboardsX11Test::movedOnWhileComposing_data() {
     // once, uncomposed; Hiragana_Katakana goes back to the kana mode.
     const QStringList wideLatin55 = {"F10", "F10", "F10", "F10", "5", "5", "Hiragana_Katakana"};
     const Row rows[] = {
-        {"practice answer, OK clicked", "ja_JP", "Answer1", minusOneAndAHalf, composed, "click OKButton", "-1.5",
+        {"practice answer, OK clicked", "ibus ja_JP", "Answer1", minusOneAndAHalf, composed, "click OKButton", "-1.5",
          "correct"},
-        {"keyed-in constant, the pair's OK clicked", "ja_JP", "EditField7", kanaStrokes("-7"), kanaOf("-7"),
+        {"keyed-in constant, the pair's OK clicked", "ibus ja_JP", "EditField7", kanaStrokes("-7"), kanaOf("-7"),
          "click EqButton", "-7", "x = -1.5, y = 2"},
-        {"name, Practise Now clicked", "ja_JP", "NameField", ka, "か", "click StartButton", "Adaか", "Adaか"},
-        {"name, 2 Players clicked", "ja_JP", "NameField", ka, "か", "click PushButton1", "Adaか", "Adaか"},
-        {"Player 1's answer, Player 1's OK clicked", "ja_JP", "Window2 Answer1a", {}, {}, "click OKButton1", {},
+        {"name, Practise Now clicked", "ibus ja_JP", "NameField", ka, "か", "click StartButton", "Adaか", "Adaか"},
+        {"name, 2 Players clicked", "ibus ja_JP", "NameField", ka, "か", "click PushButton1", "Adaか", "Adaか"},
+        {"Player 1's answer, Player 1's OK clicked", "ibus ja_JP", "Window2 Answer1a", {}, {}, "click OKButton1", {},
          "right"},
-        {"guide entry, its button clicked", "ja_JP", "Guide1 EditFieldc", kanaStrokes("22"), kanaOf("22"),
+        {"guide entry, its button clicked", "ibus ja_JP", "Guide1 EditFieldc", kanaStrokes("22"), kanaOf("22"),
          "click PushButton3", "22", "Excellent! Divide each side by 11 to get the value of y."},
-        {"answer, the other answer clicked", "ja_JP", "Answer1", minusOneAndAHalf, composed, "click Answer2", "-1.5",
+        {"answer, the other answer clicked", "ibus ja_JP", "Answer1", minusOneAndAHalf, composed, "click Answer2", "-1.5",
          "2"},
-        {"answer, the other answer double-clicked", "ja_JP", "Answer1", minusOneAndAHalf, composed,
+        {"answer, the other answer double-clicked", "ibus ja_JP", "Answer1", minusOneAndAHalf, composed,
          "double-click Answer2", "-1.5", "2"},
-        {"answer, the other answer clicked, the same number composed there", "ja_JP", "Answer2", kanaStrokes("2"),
+        {"answer, the other answer clicked, the same number composed there", "ibus ja_JP", "Answer2", kanaStrokes("2"),
          kanaOf("2"), "click Answer1", "2", "2"},
-        {"answer, the other answer clicked, the same number committed uncomposed at once", "ja_JP", "Answer2",
+        {"answer, the other answer clicked, the same number committed uncomposed at once", "ibus ja_JP", "Answer2",
          kanaStrokes("5"), kanaOf("5"), "click Answer1", "5", "55", wideLatin55},
         {"answer, the other answer clicked, the same number committed uncomposed a second later", "ja_JP",
          "Answer2", kanaStrokes("5"), kanaOf("5"), "click Answer1", "5", "55", QStringList{"wait"} + wideLatin55},
-        {"name, the name field itself clicked", "ja_JP", "NameField", ka, "か", "click NameField", "Adaか２",
+        {"name, the name field itself clicked", "ibus ja_JP", "NameField", ka, "か", "click NameField", "Adaか２",
          "Adaか２"},
-        {"answer, the focus moved by the program", "ja_JP", "Answer1", minusOneAndAHalf, composed, "focus Answer2",
+        {"answer, the focus moved by the program", "ibus ja_JP", "Answer1", minusOneAndAHalf, composed, "focus Answer2",
          "-1.5", "2"},
-        {"guide entry, the practice window activated", "ja_JP", "Guide1 EditFieldc", kanaStrokes("22"),
+        {"guide entry, the practice window activated", "ibus ja_JP", "Guide1 EditFieldc", kanaStrokes("22"),
          kanaOf("22"), "activate Answer1", "22", "2"},
         // Chewing lets Alt through while it composes, and Qt's style here
         // gives Alt alone the menu bar.
-        {"name, the menu bar taken from the keyboard and left", "zh_TW", "NameField", {"s", "u", "3"}, "你",
+        {"name, the menu bar taken from the keyboard and left", "ibus zh_TW", "NameField", {"s", "u", "3"}, "你",
          "keys alt Escape", "Ada你", "Ada你", {}},
+        {"name, Alt+F while chewing composes, then the class clicked", "ibus zh_TW", "NameField", {"s", "u", "3"},
+         "你", "keys alt+f", "Ada你f", "Ada你f", {"click ClassField"}},
+        // Fcitx's pinyin shows the letters composed; its chewing a character
+        // once its tone is typed. Both let a letter with Alt through to the
+        // field, where it types after what they composed.
+        {"name, Alt+F while pinyin composes, then the class clicked", "fcitx zh_CN", "NameField", niHao, "ni hao",
+         "keys alt+f", "Adani haof", "Adani haof", {"click ClassField"}},
+        {"name, Alt+F while chewing composes, then the class clicked", "fcitx zh_TW", "NameField", {"s", "u", "3"},
+         "你", "keys alt+f", "Ada你f", "Ada你f", {"click ClassField"}},
+        {"name, the class clicked while pinyin composes", "fcitx zh_CN", "NameField", niHao, "ni hao",
+         "click ClassField", "Adani hao", "2", {"2"}},
+        {"name, the class clicked while chewing composes", "fcitx zh_TW", "NameField", {"s", "u", "3"}, "你",
+         "click ClassField", "Ada你", "", {}},
+        {"name, Practise Now clicked while pinyin composes", "fcitx zh_CN", "NameField", niHao, "ni hao",
+         "click StartButton", "Adani hao", "Adani hao"},
+        {"name, the name field itself clicked while chewing composes", "fcitx zh_TW", "NameField", {"s", "u", "3"},
+         "你", "click NameField", "Ada你", "Ada你", {}},
     };
+    const QString run = inputMethod() + u' ' + runLocale();
     for (const Row& r : rows)
-        if (runLocale() == QLatin1String(r.locale))
+        if (run == QLatin1String(r.run))
             QTest::newRow(r.name) << QString::fromLatin1(r.road) << r.strokes << r.composed
                                   << QString::fromLatin1(r.move) << r.then << r.text << r.outcome;
 }
@@ -373,6 +461,7 @@ void KeyboardsX11Test::movedOnWhileComposing() {
     QFETCH(QString, text);
     QFETCH(QString, outcome);
     const QString layout = runLocale() == u"ja_JP" ? QStringLiteral("jp") : QStringLiteral("us");
+    const bool fcitx = inputMethod() == u"fcitx";
     QVERIFY(run(QStringLiteral("setxkbmap"),
                 {QStringLiteral("-option"), QString(), QStringLiteral("-layout"), layout}));
     const QString how = move.section(u' ', 0, 0);
@@ -416,6 +505,7 @@ void KeyboardsX11Test::movedOnWhileComposing() {
     QVERIFY(QTest::qWaitForWindowActive(w));
     f.SetFocus();
     QTRY_VERIFY(f.hasFocus());
+    if (fcitx) QVERIFY2(fcitxHasTheFocus(), "Fcitx did not have the window's input context in focus in 10 s");
     const QString before = f.Text();
     const QImage typed = f.grab().toImage();
     for (const QString& stroke : strokes)
@@ -427,6 +517,7 @@ void KeyboardsX11Test::movedOnWhileComposing() {
     QTRY_COMPARE_WITH_TIMEOUT(f.Preedit(), composed, 10000);
     QVERIFY(f.grab().toImage() != typed);
     QCOMPARE(f.Text(), before);
+    const CommitsOfText copies(composed);
 
     if (how == u"click" || how == u"double-click") {
         platform::Control* control = w->find(target);
@@ -444,11 +535,21 @@ void KeyboardsX11Test::movedOnWhileComposing() {
             QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), key}));
         target = road;
     }
+    platform::TextField* clicked = nullptr;
+    QString clickedHeld;
     if (auto* field = dynamic_cast<platform::TextField*>(w->find(target))) {
         QTRY_VERIFY(field->hasFocus());
         for (const QString& key : then) {
-            if (key == u"wait") QTest::qWait(1000);
-            else QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), key}));
+            if (key == u"wait") {
+                QTest::qWait(1000);
+            } else if (key.startsWith(u"click ")) {
+                clicked = &w->field(key.section(u' ', 1));
+                clickedHeld = clicked->Text();
+                QVERIFY(clickOn(*clicked));
+                QTRY_VERIFY(clicked->hasFocus());
+            } else {
+                QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), key}));
+            }
         }
     }
     QTRY_COMPARE_WITH_TIMEOUT(outcomeOf(target, *w), outcome, 10000);
@@ -458,6 +559,10 @@ void KeyboardsX11Test::movedOnWhileComposing() {
     QTest::qWait(300);
     QCOMPARE(f.Text(), text);
     QCOMPARE(outcomeOf(target, *w), outcome);
+    if (clicked) QCOMPARE(clicked->Text(), clickedHeld);
+    // Fcitx's Qt module commits what it composed once more, at once, when the
+    // program has it forget: the program saw that copy, and typed it nowhere.
+    if (fcitx) QCOMPARE(copies.count, 1);
 }
 
 QTEST_MAIN(KeyboardsX11Test)

@@ -19,6 +19,7 @@ const Setting kSettings[] = {
     {"fa_IR.UTF-8", ".", ",", u"\u066B", u"."},
     {"ja_JP.UTF-8", ".", ",", u".", u"."},
     {"zh_TW.UTF-8", ".", ",", u".", u"."},
+    {"zh_CN.UTF-8", ".", ",", u".", u"."},
 };
 
 }  // namespace
