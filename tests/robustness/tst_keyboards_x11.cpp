@@ -25,6 +25,7 @@
 
 #include <QInputMethodEvent>
 #include <QLocale>
+#include <QMenuBar>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
@@ -287,8 +288,11 @@ void KeyboardsX11Test::committedByTheInputMethod() {
     QTRY_COMPARE_WITH_TIMEOUT(commits, QStringList{committed}, 10000);
     QCOMPARE(answer.Text(), text);
 
+    // The second answer is set, not typed: keys the test sends go straight to
+    // the field, where the pupil's go through IBus and come behind its answer
+    // to the focus leaving the first (the copy, with Anthy set to commit).
     platform::TextField& second = w.field("Answer2");
-    practice::type(second, QStringLiteral("2"));
+    second.SetText(QStringLiteral("2"));
     second.SetFocus();
     QTRY_VERIFY(second.hasFocus());
     QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}));
@@ -309,6 +313,22 @@ QString kanaOf(const QString& number) {
     for (const QChar c : number)
         composed += c == u'-' ? QChar(0x30FC) : c == u'.' ? QChar(0x3002) : QChar(char16_t(0xFF10 + c.digitValue()));
     return composed;
+}
+
+// The xdotool arguments that type a key, or a chord ("alt+f") as a pupil
+// does: the modifier held down a moment before the key and let go a moment
+// after. Sent all at once, the input method's handling of each key could
+// let the modifier's release reach the program ahead of the key, and Alt
+// pressed and let go alone takes the menu bar.
+QStringList chord(const QString& keys) {
+    QStringList modifiers = keys.split(u'+');
+    const QString key = modifiers.takeLast();
+    if (modifiers.isEmpty()) return {QStringLiteral("key"), key};
+    const QString moment = QStringLiteral("0.1");
+    return QStringList{QStringLiteral("keydown")} + modifiers +
+           QStringList{QStringLiteral("sleep"), moment, QStringLiteral("key"), key, QStringLiteral("sleep"), moment,
+                       QStringLiteral("keyup")} +
+           modifiers;
 }
 
 // Clicks a control with the X server's own pointer, as a pupil's mouse does,
@@ -531,8 +551,13 @@ void KeyboardsX11Test::movedOnWhileComposing() {
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
     } else if (how == u"keys") {
-        for (const QString& key : target.split(u' '))
-            QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), key}));
+        for (const QString& key : target.split(u' ')) {
+            QVERIFY(run(QStringLiteral("xdotool"), chord(key)));
+            // The pupil sees the menu bar taken before pressing on: a key the
+            // input method has while it still composes is the input method's
+            // (chewing's Escape clears what it composes).
+            if (key == u"alt") QTRY_VERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
+        }
         target = road;
     }
     platform::TextField* clicked = nullptr;
