@@ -18,6 +18,15 @@
 # amount, and fail here although the memory check fails the row.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/monkey-run.cmake)
+# Without a value it judges by, the script would judge by none: `grown LESS
+# LEAST` with no -DLEAST compares with the word LEAST, and passes any growth.
+foreach(given MONKEY FUNCTION GROWTH EVENTS LEAST MOST)
+  if("${${given}}" STREQUAL "")
+    message(FATAL_ERROR "-D${given}=... is missing (the usage is at the top of ${CMAKE_CURRENT_LIST_FILE})")
+  elseif(given MATCHES "^(EVENTS|LEAST|MOST)$" AND NOT "${${given}}" MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "-D${given}=${${given}} is not a whole number")
+  endif()
+endforeach()
 
 set(faults)
 math(EXPR last "${EVENTS} - 1")
