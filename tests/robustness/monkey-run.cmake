@@ -2,13 +2,16 @@
 # share, included by them and by tests/CMakeLists.txt, whose cases unset the
 # same settings.
 #
-# TANDREL_MONKEY_SETTINGS: every setting the monkey takes. A row run here, as
-# a CTest case of the monkey, runs only the settings it gives: one exported
-# in the shell for a run by hand would make it run other rows than it asks
-# for. monkey-unset.cmake (the case monkey_settings_unset) fails when a
-# setting the monkey reads is missing here.
+# TANDREL_MONKEY_SETTINGS: every setting the monkey takes, its own and Qt
+# Test's limit of a test function, which the monkey lifts unless it is set.
+# A row run here, as a CTest case of the monkey, runs only the settings it
+# gives: one exported in the shell for a run by hand would make it run other
+# rows than it asks for, or stop them (QTEST_FUNCTION_TIMEOUT=1000 had Qt
+# Test abort every row after a second). monkey-unset.cmake (the case
+# monkey_settings_unset) fails when a setting the monkey reads is missing
+# here.
 set(TANDREL_MONKEY_SETTINGS TANDREL_MONKEY_SEED TANDREL_MONKEY_EVENTS TANDREL_MONKEY_GROWTH
-    TANDREL_MONKEY_UNJUDGED TANDREL_MONKEY_STALL TANDREL_MONKEY_DELAY)
+    TANDREL_MONKEY_UNJUDGED TANDREL_MONKEY_STALL TANDREL_MONKEY_DELAY QTEST_FUNCTION_TIMEOUT)
 
 # What execute_process gives for a process that a signal ended, in place of
 # an exit code: these words for these signals, the signal's own name for the
