@@ -9,15 +9,24 @@
 # naming the row's last event and the kilobytes grown, and Qt Test's totals
 # as the last thing printed. A run that ends in any other way fails here: a
 # sanitizer's finding at the end (LeakSanitizer exits with 23), a crash
-# (which `cmake -E env`, running the monkey, reports as exit code 1 and a
-# last line naming the signal), a hang caught by the stall guard, another
-# check failing first. The growth
-# printed must lie from LEAST to MOST kB, the span measured for this growth
-# in this row: the same bytes put in at another place (at every key where
-# every sum is asked for, or the other way round) grow the row by another
-# amount, and fail here although the memory check fails the row.
+# (said first, with the signal), a hang caught by the stall guard, another
+# check failing first. The growth printed must lie from LEAST to MOST kB, the
+# span measured for this growth in this row: the same bytes put in at another
+# place (at every key where every sum is asked for, or the other way round)
+# grow the row by another amount, and fail here although the memory check
+# fails the row. monkey-growth-catches.cmake runs each case's command with
+# fake monkeys that end in those ways.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/monkey-run.cmake)
+# Without a value it judges by, the script would judge by none: `grown LESS
+# LEAST` with no -DLEAST compares with the word LEAST, and passes any growth.
+foreach(given MONKEY FUNCTION GROWTH EVENTS LEAST MOST)
+  if("${${given}}" STREQUAL "")
+    message(FATAL_ERROR "-D${given}=... is missing (the usage is at the top of ${CMAKE_CURRENT_LIST_FILE})")
+  elseif(given MATCHES "^(EVENTS|LEAST|MOST)$" AND NOT "${${given}}" MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "-D${given}=${${given}} is not a whole number")
+  endif()
+endforeach()
 
 set(faults)
 math(EXPR last "${EVENTS} - 1")

@@ -21,7 +21,7 @@ endfunction()
 
 set(whole "a whole number from")
 set(growth "\"unowned\" or \"window\", then \":<bytes>\" from 16 to 65536 or nothing \\(1024\\), then \"@key\" or \"@sum\" or nothing \\(@key\\)")
-set(delay "milliseconds from 1 to 86400000, then \"@<event>\" \\(from 0\\) or nothing \\(every event\\)")
+set(delay "milliseconds from 1 to 86400000, then \"@<event>\" \\(from 0\\), \"@cleanup\", \"@exit\" or nothing \\(every event\\)")
 refused("TANDREL_MONKEY_SEED=12abc" "${whole} 0 to 4294967295")
 refused("TANDREL_MONKEY_SEED=-1" "${whole} 0 to 4294967295")
 refused("TANDREL_MONKEY_SEED=4294967296" "${whole} 0 to 4294967295")
@@ -48,10 +48,12 @@ refused("TANDREL_MONKEY_DELAY=100@" "${delay}")
 refused("TANDREL_MONKEY_DELAY=100@-1" "${delay}")
 refused("TANDREL_MONKEY_DELAY=@5" "${delay}")
 refused("TANDREL_MONKEY_DELAY=100@99999999999" "${delay}")
+refused("TANDREL_MONKEY_DELAY=100@end" "${delay}")
 monkey("TANDREL_MONKEY_SEED=4000000000" 0 "\nMonkeyTest run seed 4000000000\nMonkeyTest session seed 4000000000\n$" -datatags)
 monkey("TANDREL_MONKEY_SEED=0" 0 "\nMonkeyTest run seed 0\nMonkeyTest session seed 0\n$" -datatags)
 foreach(taken "TANDREL_MONKEY_GROWTH=window" "TANDREL_MONKEY_GROWTH=window:16" "TANDREL_MONKEY_GROWTH=unowned:65536@key"
-              "TANDREL_MONKEY_GROWTH=window@sum" "TANDREL_MONKEY_STALL=86400" "TANDREL_MONKEY_DELAY=86400000@0")
+              "TANDREL_MONKEY_GROWTH=window@sum" "TANDREL_MONKEY_STALL=86400" "TANDREL_MONKEY_DELAY=86400000@0"
+              "TANDREL_MONKEY_DELAY=1@cleanup" "TANDREL_MONKEY_DELAY=1@exit")
   monkey("${taken}" 0 "\nMonkeyTest session seed 314159\n$" -datatags)
 endforeach()
 

@@ -2,24 +2,30 @@
 # unless the case gives it, so that one exported in the shell for a run by
 # hand changes none of them:
 #   cmake -DEXECUTABLE=<tst_monkey> -DCTEST=<ctest> -DBUILD=<build tree> -DWORK=<folder> -P monkey-unset.cmake
-# The settings are the TANDREL_MONKEY_* names the monkey's executable holds:
-# the names it reads are in it as the text it asks the environment for. Each
-# must be in TANDREL_MONKEY_SETTINGS (monkey-run.cmake), which the scripts'
-# rows unset, and each case of the build tree that runs the monkey, as its
-# command or as a script's MONKEY, must set or unset it
-# (ENVIRONMENT_MODIFICATION, as CTest lists the cases).
+# The settings are the names the monkey's executable holds that begin with
+# TANDREL_MONKEY_ (its own) or QTEST_ (Qt Test's that it reads itself, such
+# as QTEST_FUNCTION_TIMEOUT, whose limit it lifts unless set): the names it
+# reads are in it as the text it asks the environment for. Each must be in
+# TANDREL_MONKEY_SETTINGS (monkey-run.cmake), which the scripts' rows unset,
+# and each case of the build tree that runs the monkey, as its command or as
+# a script's MONKEY, must set or unset it (ENVIRONMENT_MODIFICATION, as CTest
+# lists the cases, monkey-cases.cmake). The cases so found must be those
+# that CTest lists with the label monkey, which tests/CMakeLists.txt gives
+# every case that runs the monkey: a case that runs it in a way this check
+# does not know fails as unchecked, rather than passing unseen.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/monkey-run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/monkey-cases.cmake)
 foreach(given EXECUTABLE CTEST BUILD WORK)
   if(NOT ${given})
     message(FATAL_ERROR "-D${given}=... is missing (the usage is at the top of ${CMAKE_CURRENT_LIST_FILE})")
   endif()
 endforeach()
 
-file(STRINGS "${EXECUTABLE}" texts REGEX "TANDREL_MONKEY_[A-Z]")
+file(STRINGS "${EXECUTABLE}" texts REGEX "(TANDREL_MONKEY|QTEST)_[A-Z]")
 set(read)
 foreach(text ${texts})
-  string(REGEX MATCHALL "TANDREL_MONKEY_[A-Z0-9_]*[A-Z0-9]" names "${text}")
+  string(REGEX MATCHALL "(TANDREL_MONKEY|QTEST)_[A-Z0-9_]*[A-Z0-9]" names "${text}")
   list(APPEND read ${names})
 endforeach()
 list(REMOVE_DUPLICATES read)
@@ -35,58 +41,24 @@ foreach(name ${read})
   endif()
 endforeach()
 
-# CTest lists the build tree's cases from WORK, whose own test file holds the
-# tree as its one folder: listing them from the tree itself would write over
-# the log of the run this check is part of (Testing/Temporary/LastTest.log).
-file(WRITE ${WORK}/CTestTestfile.cmake "subdirs(\"${BUILD}\")\n")
-execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${WORK}
-                OUTPUT_VARIABLE listing RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "ctest could not list the cases of ${BUILD}")
-endif()
-# json_list(<variable> <member>...): the array at that member of `listing`,
-# as a list.
-function(json_list variable)
-  set(items)
-  string(JSON length ERROR_VARIABLE missing LENGTH "${listing}" ${ARGN})
-  if(NOT missing AND length GREATER 0)
-    math(EXPR length "${length} - 1")
-    foreach(i RANGE ${length})
-      string(JSON item GET "${listing}" ${ARGN} ${i})
-      list(APPEND items "${item}")
-    endforeach()
+list_cases(${BUILD} ${WORK})
+monkey_cases(labelled)
+set(checked)
+set(case 0)
+while(case LESS cases)
+  case_name(name ${case})
+  case_command(command ${case})
+  set(first)
+  if(command)
+    list(GET command 0 first)
   endif()
-  set(${variable} "${items}" PARENT_SCOPE)
-endfunction()
-
-string(JSON count LENGTH "${listing}" tests)
-math(EXPR count "${count} - 1")
-set(monkey_cases 0)
-foreach(i RANGE ${count})
-  string(JSON name GET "${listing}" tests ${i} name)
-  json_list(command tests ${i} command)
-  if(NOT command)
-    continue()
-  endif()
-  list(GET command 0 first)
   if(NOT first STREQUAL EXECUTABLE AND NOT "-DMONKEY=${EXECUTABLE}" IN_LIST command)
+    math(EXPR case "${case} + 1")
     continue()
   endif()
-  math(EXPR monkey_cases "${monkey_cases} + 1")
+  list(APPEND checked ${case})
   # What the case does to the environment, as "<name>=<operation>:<value>".
-  set(modified)
-  string(JSON properties ERROR_VARIABLE none LENGTH "${listing}" tests ${i} properties)
-  if(none)
-    set(properties 0)
-  endif()
-  set(p 0)
-  while(p LESS properties)
-    string(JSON property GET "${listing}" tests ${i} properties ${p} name)
-    if(property STREQUAL "ENVIRONMENT_MODIFICATION")
-      json_list(modified tests ${i} properties ${p} value)
-    endif()
-    math(EXPR p "${p} + 1")
-  endwhile()
+  case_property(modified ${case} ENVIRONMENT_MODIFICATION)
   foreach(name_read ${read})
     # The last operation on the name counts, as CTest applies them in order.
     set(settled FALSE)
@@ -102,7 +74,23 @@ foreach(i RANGE ${count})
       string(APPEND faults "\n  ${name_read} is left as the shell has it for ${name}")
     endif()
   endforeach()
+  math(EXPR case "${case} + 1")
+endwhile()
+# The cases found running the monkey must be those labelled so: a check that
+# missed a way of running it would pass the cases it missed.
+foreach(case ${labelled})
+  if(NOT case IN_LIST checked)
+    case_name(name ${case})
+    string(APPEND faults "\n  ${name} runs the monkey, as its label says, but was not checked")
+  endif()
 endforeach()
+foreach(case ${checked})
+  if(NOT case IN_LIST labelled)
+    case_name(name ${case})
+    string(APPEND faults "\n  ${name} runs the monkey, but has no label monkey (tandrel_monkey_settings)")
+  endif()
+endforeach()
+list(LENGTH checked monkey_cases)
 if(monkey_cases EQUAL 0)
   string(APPEND faults "\n  no case of ${BUILD} runs ${EXECUTABLE}")
 endif()

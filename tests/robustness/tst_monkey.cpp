@@ -30,16 +30,20 @@
 //                              sees it)
 //   TANDREL_MONKEY_UNJUDGED=1  a row whose memory could not be judged passes
 //                              (quick runs by hand; otherwise it fails)
-//   TANDREL_MONKEY_STALL=<s>   how long a row may go without an event finished
-//                              before it fails as hung (60 s unless set)
-//   TANDREL_MONKEY_DELAY=<ms>[@<event>]  a wait put in on purpose after every
-//                              event, or after that one (the stall guard's check)
+//   TANDREL_MONKEY_STALL=<s>   how long a row may go without an event finished,
+//                              or a step after it without ending, before the
+//                              run fails as hung (60 s unless set)
+//   TANDREL_MONKEY_DELAY=<ms>[@<event>|@cleanup|@exit]  a wait put in on
+//                              purpose after every event, or after that one,
+//                              in Qt Test's cleanup after each row, or as the
+//                              program exits (the stall guard's check)
 // A row takes the same path whether it runs after others or alone, so every
 // row prints the command that runs it again alone, and a failure prints it
 // once more:
 //   QT_QPA_PLATFORM=offscreen TANDREL_MONKEY_SEED=<seed> TANDREL_MONKEY_EVENTS=<n> build/bin/tst_monkey run
 // A row has no time limit of its own: it fails when an event does not finish
-// (StallGuard), however long the row takes.
+// (StallGuard), however long the row takes; and so does the run when what
+// follows a row does not end.
 #include "guide/Guide1.h"
 #include "guide/Guide2.h"
 #include "guide/HandBack.h"
@@ -73,7 +77,6 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -628,22 +631,30 @@ const bool kUnjudgedPasses = [] {
     return true;
 }();
 
-// How long a row may go without an event finished (TANDREL_MONKEY_STALL, in
-// seconds) before the stall guard, below, fails it as hung. The longest wait
-// from one event finished to the next (each row prints it) was 6.4 s in a
-// sanitizer build on a busy machine (three cores running four cases at once
-// beside a compile of three jobs, and eight more busy loops on any core),
-// 0.4 s in the normal build's.
+// How long a row may go without an event finished, or a step after a row
+// without giving way to the next (TANDREL_MONKEY_STALL, in seconds), before
+// the stall guard, below, fails the run as hung. The longest wait from one
+// event finished to the next (each row prints it) was 6.4 s in a sanitizer
+// build on a busy machine (three cores running four cases at once beside a
+// compile of three jobs, and eight more busy loops on any core), 0.4 s in the
+// normal build's. From a row's end to the process's end took 0.2 s in a
+// sanitizer build on a quiet machine, LeakSanitizer's check at exit included.
 const int kStallSeconds = int(wholeSetting("TANDREL_MONKEY_STALL", 60, 1, 86400));
 
 // A wait put in on purpose after the work of every event of a row, or of one
 // event alone (TANDREL_MONKEY_DELAY=<ms>[@<event>], the event counted from 0
 // as failures count them): a row slowed as a busy machine slows it, or one
-// that hangs, to show that the stall guard fails the second and not the first.
+// that hangs, to show that the stall guard fails the second and not the
+// first. Or a wait after the rows, where the guard watches too: in Qt Test's
+// cleanup after each row (@cleanup), or as the program exits, after Qt Test's
+// totals and once main() has returned (@exit).
 struct Delay {
+    enum Place { None, Event, Cleanup, Exit };
     qint64 ms = 0;
-    int event = -1;  // -1: after every event
-    bool after(int event) const { return ms > 0 && (this->event < 0 || this->event == event); }
+    Place place = None;
+    int event = -1;  // with Event: -1 after every event
+    bool after(int event) const { return place == Event && (this->event < 0 || this->event == event); }
+    void wait() const { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 };
 const Delay kDelay = [] {
     Delay delay;
@@ -651,13 +662,19 @@ const Delay kDelay = [] {
     const QByteArray text = qgetenv("TANDREL_MONKEY_DELAY");
     const qsizetype at = text.indexOf('@');
     const QByteArray ms = at < 0 ? text : text.left(at);
-    const QByteArray event = at < 0 ? QByteArray() : text.mid(at + 1);
-    bool msOk = false, eventOk = at < 0;
+    const QByteArray where = at < 0 ? QByteArray() : text.mid(at + 1);
+    bool msOk = false, whereOk = true;
     delay.ms = digitsAlone(ms) ? ms.toLongLong(&msOk) : 0;
-    if (at >= 0 && digitsAlone(event)) delay.event = event.toInt(&eventOk);
-    if (!msOk || !eventOk || delay.ms < 1 || delay.ms > 86400000)
+    delay.place = where == "cleanup" ? Delay::Cleanup : where == "exit" ? Delay::Exit : Delay::Event;
+    if (at >= 0 && delay.place == Delay::Event) {
+        whereOk = false;
+        if (digitsAlone(where)) delay.event = where.toInt(&whereOk);
+    }
+    if (!msOk || !whereOk || delay.ms < 1 || delay.ms > 86400000)
         refuseSetting("TANDREL_MONKEY_DELAY",
-                      "milliseconds from 1 to 86400000, then \"@<event>\" (from 0) or nothing (every event)", text);
+                      "milliseconds from 1 to 86400000, then \"@<event>\" (from 0), \"@cleanup\", \"@exit\" or "
+                      "nothing (every event)",
+                      text);
     return delay;
 }();
 
@@ -794,34 +811,60 @@ QString replayCommand(const char* function, quint32 seed) {
     return command(seed, {QLatin1String(function)});
 }
 
-// Fails the run once the row under way (or the warm-up) has gone
-// kStallSeconds without an event finished: an event that never ends never
-// comes back to the row's own checks, so the guard watches from a thread of
-// its own. It prints the last events done and the line a failing row prints,
-// with the command that runs the row again, and ends the run with exit code
-// 1. It judges progress, not the row's total time: a row that a busy machine
-// slows ends with its verdict, however long it takes.
+// Fails the run once it stands still for kStallSeconds, from the warm-up's
+// first event until the process ends. In a stretch of events (a seed of the
+// warm-up, a row) that is kStallSeconds without an event finished: an event
+// that never ends never comes back to the row's own checks. Between and after
+// the stretches (Qt Test's cleanup of a row, the steps to the next row or to
+// Qt Test's totals, the program's exit) it is a step that has not given way
+// to the next one within kStallSeconds: a run that hangs there never prints
+// the end that CTest's cases read, and would end only at CTest's limit, with
+// no line that names the place. So the guard watches from a thread of its
+// own, made at its first use and never ended: it outlives main() and ends
+// with the process. It prints the last events done (in a stretch of events)
+// and a line that names where the run stood still, with the command that
+// runs it again, and ends the run with exit code 1. It judges progress, not
+// the row's total time: a row that a busy machine slows ends with its
+// verdict, however long it takes. What it prints is made as plain bytes when
+// a stretch or step begins and as each event finishes, since it may print it
+// while the program's exit takes Qt apart.
 class StallGuard {
 public:
-    StallGuard() : thread_([this] { watch(); }) {}
-    ~StallGuard() {
-        {
-            const std::lock_guard lock(mutex_);
-            quit_ = true;
-        }
-        wake_.notify_one();
-        thread_.join();
+    // The run's guard, made at the first call and never destroyed.
+    static StallGuard& instance() {
+        static StallGuard* const guard = new StallGuard;
+        return *guard;
     }
     StallGuard(const StallGuard&) = delete;
     StallGuard& operator=(const StallGuard&) = delete;
 
-    // Watches from now on; a failure says "<test> <row>, event <n>: ...; <again>".
-    void start(const QString& test, const QString& row, const QString& again) {
+    // A stretch of events from now on; a failure says
+    // "<where>, event <n>: no event finished for <s> s ...; <again>".
+    void events(const QString& where, const QString& again) { begin(where, again, true); }
+    // After event `event` (counted from 0) and its checks.
+    void finished(int event, const QStringList& recent) {
+        std::string joined = recent.join(QStringLiteral(" | ")).toStdString();
+        const std::lock_guard lock(mutex_);
+        next_ = event + 1;
+        recent_ = std::move(joined);
+        last_ = Clock::now();
+    }
+    // A step without events from now on, until the next stretch or step; a
+    // failure says "<where>: hung there for <s> s ...; <again>".
+    void step(const QString& where, const QString& again) { begin(where, again, false); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    StallGuard() { std::thread([this] { watch(); }).detach(); }
+
+    void begin(const QString& where, const QString& again, bool events) {
+        std::string whereText = where.toStdString(), againText = again.toStdString();
         {
             const std::lock_guard lock(mutex_);
-            test_ = test;
-            row_ = row;
-            again_ = again;
+            where_ = std::move(whereText);
+            again_ = std::move(againText);
+            events_ = events;
             recent_.clear();
             next_ = 0;
             last_ = Clock::now();
@@ -829,25 +872,10 @@ public:
         }
         wake_.notify_one();
     }
-    // After event `event` (counted from 0) and its checks.
-    void finished(int event, const QStringList& recent) {
-        QString joined = recent.join(QStringLiteral(" | "));
-        const std::lock_guard lock(mutex_);
-        next_ = event + 1;
-        recent_ = std::move(joined);
-        last_ = Clock::now();
-    }
-    void stop() {
-        const std::lock_guard lock(mutex_);
-        armed_ = false;
-    }
-
-private:
-    using Clock = std::chrono::steady_clock;
 
     void watch() {
         std::unique_lock lock(mutex_);
-        while (!quit_) {
+        for (;;) {
             if (!armed_) {
                 wake_.wait(lock);
                 continue;
@@ -859,27 +887,33 @@ private:
     }
 
     [[noreturn]] void fail() {
-        const QString line = QStringLiteral("FAIL!  : %1 %2, event %3: no event finished for %4 s (a row's limit, "
-                                            "TANDREL_MONKEY_STALL); %5")
-                                 .arg(test_, row_)
-                                 .arg(next_)
-                                 .arg(kStallSeconds)
-                                 .arg(again_);
         std::fflush(stderr);
-        std::printf("last events: %s\n%s\n", qPrintable(recent_), qPrintable(line));
+        if (events_)
+            std::printf("last events: %s\nFAIL!  : %s, event %d: no event finished for %d s (a row's limit, "
+                        "TANDREL_MONKEY_STALL); %s\n",
+                        recent_.c_str(), where_.c_str(), next_, kStallSeconds, again_.c_str());
+        else
+            std::printf("FAIL!  : %s: hung there for %d s (TANDREL_MONKEY_STALL); %s\n", where_.c_str(), kStallSeconds,
+                        again_.c_str());
         std::fflush(stdout);
         std::_Exit(1);
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    bool quit_ = false, armed_ = false;
-    Clock::time_point last_;
+    bool armed_ = false;  // from the first stretch on
+    bool events_ = false;  // a stretch of events, not a step
+    Clock::time_point last_;  // the stretch's or step's start, or its last event finished
     int next_ = 0;  // the event under way
-    QString test_, row_, again_;
-    QString recent_;  // the last events done, as a failure lists them
-    std::thread thread_;  // last: it starts watching as the guard is made
+    std::string where_, again_;
+    std::string recent_;  // the last events done, as a failure lists them
 };
+
+// The command that runs the whole test again as it ran, as the lines of its
+// warm-up and of what follows the rows give it.
+QString runAgain() {
+    return QStringLiteral("again: ") + command(kSeed, QCoreApplication::arguments().mid(1));
+}
 
 }  // namespace
 
@@ -888,6 +922,14 @@ class MonkeyTest : public QObject {
 
 private slots:
     void initTestCase();
+    // What follows the rows, where the stall guard watches as well.
+    void cleanup() {
+        if (kDelay.place == Delay::Cleanup) kDelay.wait();
+    }
+    void cleanupTestCase() {
+        stallGuard_.step(QStringLiteral("MonkeyTest::cleanupTestCase() after the last row, before Qt Test's totals"),
+                         runAgain());
+    }
     // The pupil may quit, and the program is started again.
     void run_data() { seeds(); }
     void run() { pressAnything(Pupil::MayQuit, "run"); }
@@ -899,7 +941,7 @@ private:
     static void seeds();
     void pressAnything(Pupil pupil, const char* function);
 
-    StallGuard stallGuard_;
+    StallGuard& stallGuard_ = StallGuard::instance();
 };
 
 void MonkeyTest::initTestCase() {
@@ -917,10 +959,9 @@ void MonkeyTest::initTestCase() {
     // build on a quiet machine, 17 s on a busy one). Rows of 50 to 800
     // events grew by 307 kB at most so (40 seeds a length, both functions;
     // 222 kB with the whole warm-up).
-    const QString again = QStringLiteral("again: ") + command(kSeed, QCoreApplication::arguments().mid(1));
+    const QString again = runAgain();
     for (const quint32 seed : {1u, 2u, 3u, 4u}) {
-        stallGuard_.start(QStringLiteral("MonkeyTest::initTestCase()"), QStringLiteral("the warm-up's seed %1").arg(seed),
-                          again);
+        stallGuard_.events(QStringLiteral("MonkeyTest::initTestCase() the warm-up's seed %1").arg(seed), again);
         Monkey monkey(seed, seed % 2 ? Pupil::MayQuit : Pupil::Stays, Growth{});
         QStringList recent;
         for (int i = 0; i < std::min(kEvents, 1000); ++i) {
@@ -930,7 +971,7 @@ void MonkeyTest::initTestCase() {
             stallGuard_.finished(i, recent);
         }
     }
-    stallGuard_.stop();
+    stallGuard_.step(QStringLiteral("MonkeyTest::initTestCase() after the warm-up"), again);
 }
 
 void MonkeyTest::seeds() {
@@ -944,9 +985,14 @@ void MonkeyTest::pressAnything(Pupil pupil, const char* function) {
     // Printed first, so that a crash or a run out of time has it too.
     const QString replay = replayCommand(function, seed);
     qInfo("alone: %s", qPrintable(replay));
-    stallGuard_.start(QStringLiteral("MonkeyTest::%1(%2)").arg(QLatin1String(function), QLatin1String(QTest::currentDataTag())),
-                      QStringLiteral("seed %1").arg(seed), QStringLiteral("alone: ") + replay);
-    const auto unguarded = qScopeGuard([this] { stallGuard_.stop(); });
+    const QString row = QStringLiteral("MonkeyTest::%1(%2) seed %3")
+                            .arg(QLatin1String(function), QLatin1String(QTest::currentDataTag()))
+                            .arg(seed);
+    const QString again = QStringLiteral("alone: ") + replay;
+    stallGuard_.events(row, again);
+    const auto after = qScopeGuard([&] {
+        stallGuard_.step(row + QStringLiteral(", after the row (Qt Test's cleanup of it, and on to the next)"), again);
+    });
     QElapsedTimer sinceFinished;  // since the last event finished, or the row started
     sinceFinished.start();
     Monkey monkey(seed, pupil, kGrowth);
@@ -969,7 +1015,7 @@ void MonkeyTest::pressAnything(Pupil pupil, const char* function) {
         const double start = threadMilliseconds();
         const QString done = monkey.event();
         const double ms = threadMilliseconds() - start;
-        if (kDelay.after(i)) QThread::msleep(static_cast<unsigned long>(kDelay.ms));
+        if (kDelay.after(i)) kDelay.wait();
         slowest = std::max(slowest, ms);
         recent << done;
         if (recent.size() > 12) recent.removeFirst();
@@ -1004,7 +1050,12 @@ int main(int argc, char** argv) {
     QStringList arguments = QCoreApplication::arguments();
     arguments.insert(1, QStringLiteral("0"));
     arguments.insert(1, QStringLiteral("-maxwarnings"));
-    return QTest::qExec(&test, arguments);
+    // A wait put in as the program exits comes after main() has returned and
+    // the test and the application are gone.
+    if (kDelay.place == Delay::Exit) std::atexit([] { kDelay.wait(); });
+    const int failed = QTest::qExec(&test, arguments);
+    StallGuard::instance().step(QStringLiteral("MonkeyTest after Qt Test's totals, as the program exits"), runAgain());
+    return failed;
 }
 
 #include "tst_monkey.moc"
