@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
-#include <QPointer>
 #include <QLocale>
 #include <QMenuBar>
 #include <QScopeGuard>

@@ -39,14 +39,17 @@ using locales::runLocale;
 QString inputMethod() { return qEnvironmentVariable("QT_IM_MODULE"); }
 bool throughAnInputMethod() { return inputMethod() != u"compose"; }
 
-// Notes what an input method commits into a widget, as it reaches it.
+// Notes what an input method commits into a widget, as it reaches it: into
+// one widget, or, watching the application, into any (installed after the
+// program's fields, it sees a commit before the program's own watch can drop
+// it, the input method's copy among them).
 class CommitsSeen : public QObject {
 public:
-    CommitsSeen(QWidget& widget, QStringList& commits) : commits_(commits) { widget.installEventFilter(this); }
+    CommitsSeen(QObject& watched, QStringList& commits) : commits_(commits) { watched.installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::InputMethod)
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::InputMethod && watched->isWidgetType())
             if (const QString commit = static_cast<QInputMethodEvent*>(event)->commitString(); !commit.isEmpty())
                 commits_ << commit;
         return false;
@@ -54,26 +57,6 @@ protected:
 
 private:
     QStringList& commits_;
-};
-
-// Counts the commits of `text` that reach any widget of the program, the
-// input method's copy among them: installed after the program's fields, it
-// sees each before the program's own watch can drop it.
-class CommitsOfText : public QObject {
-public:
-    explicit CommitsOfText(const QString& text) : text_(text) { qApp->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::InputMethod && watched->isWidgetType() &&
-            static_cast<QInputMethodEvent*>(event)->commitString() == text_)
-            ++count;
-        return false;
-    }
-
-private:
-    QString text_;
 };
 
 // Runs an X tool to its end while the event loop goes on, so that the
@@ -435,7 +418,7 @@ void KeyboardsX11Test::movedOnWhileComposing_data() {
          kanaOf("2"), "click Answer1", "2", "2"},
         {"answer, the other answer clicked, the same number committed uncomposed at once", "ibus ja_JP", "Answer2",
          kanaStrokes("5"), kanaOf("5"), "click Answer1", "5", "55", wideLatin55},
-        {"answer, the other answer clicked, the same number committed uncomposed a second later", "ja_JP",
+        {"answer, the other answer clicked, the same number committed uncomposed a second later", "ibus ja_JP",
          "Answer2", kanaStrokes("5"), kanaOf("5"), "click Answer1", "5", "55", QStringList{"wait"} + wideLatin55},
         {"name, the name field itself clicked", "ibus ja_JP", "NameField", ka, "か", "click NameField", "Adaか２",
          "Adaか２"},
@@ -465,11 +448,16 @@ void KeyboardsX11Test::movedOnWhileComposing_data() {
         {"name, the name field itself clicked while chewing composes", "fcitx zh_TW", "NameField", {"s", "u", "3"},
          "你", "click NameField", "Ada你", "Ada你", {}},
     };
+    // The runs CTest has (tests/CMakeLists.txt): a row that names another
+    // would run nowhere.
+    const QStringList runs = {"ibus ja_JP", "ibus zh_TW", "fcitx zh_CN", "fcitx zh_TW"};
     const QString run = inputMethod() + u' ' + runLocale();
-    for (const Row& r : rows)
+    for (const Row& r : rows) {
+        QVERIFY2(runs.contains(QLatin1String(r.run)), r.name);
         if (run == QLatin1String(r.run))
             QTest::newRow(r.name) << QString::fromLatin1(r.road) << r.strokes << r.composed
                                   << QString::fromLatin1(r.move) << r.then << r.text << r.outcome;
+    }
 }
 
 void KeyboardsX11Test::movedOnWhileComposing() {
@@ -537,7 +525,8 @@ void KeyboardsX11Test::movedOnWhileComposing() {
     QTRY_COMPARE_WITH_TIMEOUT(f.Preedit(), composed, 10000);
     QVERIFY(f.grab().toImage() != typed);
     QCOMPARE(f.Text(), before);
-    const CommitsOfText copies(composed);
+    QStringList commits;
+    const CommitsSeen seen(*qApp, commits);
 
     if (how == u"click" || how == u"double-click") {
         platform::Control* control = w->find(target);
@@ -587,7 +576,7 @@ void KeyboardsX11Test::movedOnWhileComposing() {
     if (clicked) QCOMPARE(clicked->Text(), clickedHeld);
     // Fcitx's Qt module commits what it composed once more, at once, when the
     // program has it forget: the program saw that copy, and typed it nowhere.
-    if (fcitx) QCOMPARE(copies.count, 1);
+    if (fcitx) QCOMPARE(commits.count(composed), 1);
 }
 
 QTEST_MAIN(KeyboardsX11Test)
