@@ -1,7 +1,14 @@
 // Renders one of our SVG drawings to a picture file at its designed size:
 //   tandrel-render-picture IN.svg OUT
 // The program then reads plain pictures at start-up, without the SVG engine.
-#include <QGuiApplication>
+//
+// The drawings are shapes alone, which the raster engine paints without an
+// application object. A QGuiApplication would look for the session's runtime
+// folder as it starts and, where there is none (a container run as root has
+// no XDG_RUNTIME_DIR), warn of it at every picture, which reads as an error
+// in the build. Qt's warnings about a drawing (a part it cannot resolve)
+// still show, and a drawing with text stops with Qt's own message, as fonts
+// need the application object.
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -12,8 +19,6 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s IN.svg OUT\n", argv[0]);
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
     if (!renderer.isValid()) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
@@ -24,6 +29,9 @@ int main(int argc, char* argv[]) {
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
+    // 96 dots an inch, a screen's, as the pictures were drawn for.
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
     // A large picture (the window's backdrop) is stored uncompressed, which
     // reads in a fraction of the time at start-up; small ones as PNG.
     const bool large = image.width() * image.height() > 100 * 100;
