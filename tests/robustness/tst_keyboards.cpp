@@ -269,6 +269,8 @@ private slots:
     void composedTextCountsWhenThePupilMovesOn();
     void keyLetThroughWhileComposing_data();
     void keyLetThroughWhileComposing();
+    void onlyTheEchoIsDropped_data();
+    void onlyTheEchoIsDropped();
     void theCopyIsToldApart_data();
     void theCopyIsToldApart();
     void menuBarTakenFromTheKeyboard();
@@ -945,6 +947,50 @@ void KeyboardsTest::keyLetThroughWhileComposing() {
     send(&clicked, click());
     QCOMPARE(clicked.Text(), untouched);
     QCOMPARE(f.Text(), after);
+}
+
+// Each row: the pupil composes "你" in the name, which holds "Ada", and
+// presses Alt+F, which the input method lets through: the name holds
+// "Ada你f". The input method's `answer` follows, then the pupil composes
+// `again`: it shows as the pre-edit, and committed it types, and the name
+// holds `name`. Only the forgotten text shown again before the input method
+// answers, while its copy may still come, is IBus's echo of the key, dropped
+// unseen: other text is the pupil's at once, and so is the same text once
+// the answer has begun, or once no copy can come any more.
+void KeyboardsTest::onlyTheEchoIsDropped_data() {
+    QTest::addColumn<Steps>("answer");
+    QTest::addColumn<QString>("again");
+    QTest::addColumn<QString>("name");
+    if (runLocale() != u"C") QSKIP("composing is the same under every locale: the run under C checks it");
+    const QString ni = QStringLiteral("你"), hao = QStringLiteral("好");
+    const Step echo = composing(QString(), ni);
+    const Step cleared = composing(QString(), QString());
+    QTest::newRow("other text composed at once") << Steps() << hao << "Ada你f好";
+    QTest::newRow("the echo twice, then other text composed") << Steps{echo, echo} << hao << "Ada你f好";
+    QTest::newRow("the pre-edit cleared, then the same text composed at once") << Steps{cleared} << ni << "Ada你f你";
+    QTest::newRow("the echo, the pre-edit cleared and the copy, then the same text composed at once")
+        << Steps{echo, cleared, commit(ni)} << ni << "Ada你f你";
+    QTest::newRow("no answer, the same text composed a second later") << Steps{pause(1000)} << ni << "Ada你f你";
+}
+
+void KeyboardsTest::onlyTheEchoIsDropped() {
+    QFETCH(Steps, answer);
+    QFETCH(QString, again);
+    QFETCH(QString, name);
+    platform::TextField& f = fieldOnItsRoad(QStringLiteral("NameField"));
+    f.SetText(QStringLiteral("Ada"));
+    send(&f, composing(QString(), QStringLiteral("你")));
+    send(&f, key(Qt::Key_F, "f", Qt::AltModifier));
+    QCOMPARE(f.Text(), QStringLiteral("Ada你f"));
+    for (const Step& step : answer) send(&f, step);
+    QVERIFY(!f.Composing());
+    QCOMPARE(f.Text(), QStringLiteral("Ada你f"));
+
+    send(&f, composing(QString(), again));
+    QCOMPARE(f.Preedit(), again);
+    send(&f, commit(again));
+    QCOMPARE(f.Text(), name);
+    QVERIFY(!f.Composing());
 }
 
 // Each row: the first answer of a sum is sent `first` (the pupil composes,
