@@ -13,7 +13,7 @@
 # tree's outside/precompiled.hxx as their precompiled header in place of the
 # library's. This passes only when the check fails
 # and names exactly those faults: every form caught, no right-way include
-# taken for a fault.
+# taken for a fault; and fails on a folder of which nothing is compiled.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../src/layers.cmake)
 
@@ -86,4 +86,15 @@ list(SORT expected)
 if(NOT named STREQUAL expected)
   list(JOIN expected "\n " expected_text)
   message(FATAL_ERROR "the include check named other faults than\n ${expected_text}\nIt printed:\n${output}")
+endif()
+
+# Nor does it pass a folder of which the commands compile nothing, having
+# judged nothing.
+file(MAKE_DIRECTORY ${WORK}/uncompiled)
+execute_process(COMMAND ${CMAKE_COMMAND} -DSRC=${WORK}/uncompiled -DCOMMANDS=${WORK}/compile_commands.json
+                        -DQT_HEADERS=${QT_HEADERS} -DCOMPILER_ID=${COMPILER_ID} -DWORK=${WORK}/uncompiled-trees
+                        -P ${CHECK}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(result EQUAL 0 OR NOT output MATCHES "nothing was judged")
+  message(FATAL_ERROR "the include check did not fail on a folder of which nothing is compiled:\n${output}")
 endif()

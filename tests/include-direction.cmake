@@ -31,7 +31,12 @@
 # UNITS=widget-free checks the widget-free files alone (the build does, for
 # the library they make up). STAMP is written when nothing is wrong.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/given.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../src/layers.cmake)
+given(SRC COMMANDS QT_HEADERS COMPILER_ID WORK)
+if(DEFINED UNITS AND NOT "${UNITS}" STREQUAL "widget-free")
+  message(FATAL_ERROR "-DUNITS=${UNITS}: only widget-free is known")
+endif()
 
 file(REAL_PATH "${SRC}" src_root)
 file(REAL_PATH "${QT_HEADERS}" qt_root)
@@ -299,7 +304,7 @@ foreach(entry IN LISTS entries)
   if(NOT DEFINED library_${widget_free})
     set(library_${widget_free} "${directory}" "${command}")
   endif()
-  if(widget_free OR NOT UNITS STREQUAL "widget-free")
+  if(widget_free OR NOT "${UNITS}" STREQUAL "widget-free")
     add_unit("${unit}" "${directory}" "${command}" "${source}")
   endif()
 endforeach()
@@ -320,7 +325,7 @@ file(GLOB_RECURSE files RELATIVE "${src_root}" "${src_root}/*")
 foreach(file IN LISTS files)
   layer_is_widget_free("${file}" widget_free)
   if(NOT file IN_LIST entered AND file MATCHES "\\.(h|hpp|hxx|hh|cpp|cc|cxx)$"
-     AND (widget_free OR NOT UNITS STREQUAL "widget-free"))
+     AND (widget_free OR NOT "${UNITS}" STREQUAL "widget-free"))
     add_unit_of(${widget_free} "${file}")
   endif()
   if(widget_free AND file MATCHES "\\.(h|hpp|hxx|hh)$")
@@ -328,6 +333,11 @@ foreach(file IN LISTS files)
   endif()
 endforeach()
 preprocess(${sources})
+# A run that found no file of SRC to preprocess judged nothing: SRC or
+# COMMANDS is not the build's.
+if(units EQUAL 0)
+  message(FATAL_ERROR "no file of ${SRC} is compiled by ${COMMANDS}: nothing was judged")
+endif()
 
 get_property(faults GLOBAL PROPERTY faults)
 if(faults)

@@ -12,14 +12,12 @@
 # row's last, growth outside the span (the 9,800 kB that the bytes of
 # tst_monkey_sees_window_growth put in at every key grew its row by, which
 # no span of a case holds), a crash after the row; and refuse to judge
-# without the span. Each fake ends in milliseconds.
+# without the span, or with one whose least is above its most, before the
+# fake runs. Each fake ends in milliseconds.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../given.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/monkey-cases.cmake)
-foreach(given CTEST BUILD WORK)
-  if("${${given}}" STREQUAL "")
-    message(FATAL_ERROR "-D${given}=... is missing (the usage is at the top of ${CMAKE_CURRENT_LIST_FILE})")
-  endif()
-endforeach()
+given(CTEST BUILD WORK)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -28,6 +26,7 @@ list_cases(${BUILD} ${WORK})
 # The fake: @EVENT@ is the event of the check's failure, in the shell's
 # arithmetic, @GROWN@ the kilobytes grown, @END@ how it ends.
 set(fake_script [=[#!/bin/sh
+: > "${0%/*}/ran"
 row="MonkeyTest::$1(seed $TANDREL_MONKEY_SEED)"
 alone="QT_QPA_PLATFORM=$QT_QPA_PLATFORM LC_ALL=$LC_ALL LANG=$LANG TANDREL_MONKEY_GROWTH=$TANDREL_MONKEY_GROWTH TANDREL_MONKEY_SEED=$TANDREL_MONKEY_SEED TANDREL_MONKEY_EVENTS=$TANDREL_MONKEY_EVENTS $0 $1"
 echo "********* Start testing of MonkeyTest *********"
@@ -41,26 +40,42 @@ echo "********* Finished testing of MonkeyTest *********"
 @END@
 ]=])
 
-# ending(<name> <event> <kB grown> <how it ends> <due> [<argument left out>...]):
-# runs the case's command (`command`, `name`) with the fake so made, and less
-# the arguments left out; `due` is PASS, or a pattern that the growth
-# script's failure must show.
+# ending(<name> <event> <kB grown> <how it ends> <due> [<argument>...]):
+# runs the case's command (`command`, `name`) with the fake so made, less
+# each argument named alone (-DLEAST) and with each one given a value
+# (-DLEAST=<kB>) in place of the case's; `due` is PASS, a pattern that the
+# growth script's failure must show, or REFUSED <pattern>: such a failure
+# before the fake runs.
 function(ending fake EVENT GROWN END due)
   set(folder ${WORK}/${name}/${fake})
   string(CONFIGURE "${fake_script}" script @ONLY)
   file(WRITE ${folder}/tst_monkey "${script}")
   file(CHMOD ${folder}/tst_monkey PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  file(REMOVE ${folder}/ran)
   set(run)
   foreach(argument ${command})
     if(argument MATCHES "^-DMONKEY=")
       set(argument -DMONKEY=${folder}/tst_monkey)
     endif()
     string(REGEX REPLACE "=.*" "" option "${argument}")
+    foreach(given ${ARGN})
+      string(FIND "${given}" "${option}=" at)
+      if(at EQUAL 0)
+        set(argument "${given}")
+      endif()
+    endforeach()
     if(NOT option IN_LIST ARGN)
       list(APPEND run "${argument}")
     endif()
   endforeach()
   execute_process(COMMAND ${run} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(due MATCHES "^REFUSED (.*)")
+    set(due "${CMAKE_MATCH_1}")
+    if(EXISTS ${folder}/ran)
+      set(faults "${faults}\n  ${name}, ${fake}: the growth script ran the fake before it refused the row" PARENT_SCOPE)
+      return()
+    endif()
+  endif()
   if(due STREQUAL "PASS")
     if(NOT result EQUAL 0)
       set(faults "${faults}\n  ${name}, ${fake}: the growth script fails it:\n${output}" PARENT_SCOPE)
@@ -83,7 +98,7 @@ while(case LESS cases)
     set(least ${CMAKE_MATCH_1})
     string(REGEX MATCH "-DMOST=([0-9]+)" most "${command}")
     set(most ${CMAKE_MATCH_1})
-    if(least STREQUAL "" OR most STREQUAL "")
+    if("${least}" STREQUAL "" OR "${most}" STREQUAL "")
       string(APPEND faults "\n  ${name} gives no span (-DLEAST, -DMOST): ${command}")
     else()
       math(EXPR within "(${least} + ${most}) / 2")
@@ -95,8 +110,10 @@ while(case LESS cases)
       ending(earlier       "TANDREL_MONKEY_EVENTS / 2" ${within} "exit 1"      "exit 1 as due, but its output does not match")
       ending(outside_span  "${last}"              9800        "exit 1"         "${grew}")
       ending(crash         "${last}"              ${within}   "kill -SEGV $$"  ": crashed, ended by SIGSEGV \\(Segmentation fault\\)")
-      ending(no_least      "${last}"              9800        "exit 1"         "-DLEAST=\\.\\.\\. +is missing" -DLEAST)
-      ending(no_most       "${last}"              9800        "exit 1"         "-DMOST=\\.\\.\\. +is missing" -DMOST)
+      ending(no_least      "${last}"              9800        "exit 1"         "REFUSED -DLEAST=\\.\\.\\. +is missing" -DLEAST)
+      ending(no_most       "${last}"              9800        "exit 1"         "REFUSED -DMOST=\\.\\.\\. +is missing" -DMOST)
+      ending(upside_down   "${last}"              ${within}   "exit 1"         "REFUSED -DLEAST=${most} is above -DMOST=${least}: no growth lies in that span"
+             -DLEAST=${most} -DMOST=${least})
     endif()
   endif()
   math(EXPR case "${case} + 1")

@@ -11,22 +11,25 @@
 # sanitizer's finding at the end (LeakSanitizer exits with 23), a crash
 # (said first, with the signal), a hang caught by the stall guard, another
 # check failing first. The growth printed must lie from LEAST to MOST kB, the
-# span measured for this growth in this row: the same bytes put in at another
-# place (at every key where every sum is asked for, or the other way round)
-# grow the row by another amount, and fail here although the memory check
-# fails the row. monkey-growth-catches.cmake runs each case's command with
-# fake monkeys that end in those ways.
+# span measured for this growth in this row: the same bytes put in at
+# another place (at every key where every sum is asked for, or the other way
+# round) grow the row by another amount, and fail here although the memory
+# check fails the row. A value missing, and a span whose least is above its
+# most, are refused before the row runs. monkey-growth-catches.cmake runs
+# each case's command with fake monkeys that end in those ways.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../given.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/monkey-run.cmake)
-# Without a value it judges by, the script would judge by none: `grown LESS
-# LEAST` with no -DLEAST compares with the word LEAST, and passes any growth.
-foreach(given MONKEY FUNCTION GROWTH EVENTS LEAST MOST)
-  if("${${given}}" STREQUAL "")
-    message(FATAL_ERROR "-D${given}=... is missing (the usage is at the top of ${CMAKE_CURRENT_LIST_FILE})")
-  elseif(given MATCHES "^(EVENTS|LEAST|MOST)$" AND NOT "${${given}}" MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "-D${given}=${${given}} is not a whole number")
+given(MONKEY FUNCTION GROWTH EVENTS LEAST MOST)
+foreach(number EVENTS LEAST MOST)
+  if(NOT "${${number}}" MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "-D${number}=${${number}} is not a whole number")
   endif()
 endforeach()
+# A span that holds no growth would fail whatever the row did.
+if(LEAST GREATER MOST)
+  message(FATAL_ERROR "-DLEAST=${LEAST} is above -DMOST=${MOST}: no growth lies in that span")
+endif()
 
 set(faults)
 math(EXPR last "${EVENTS} - 1")

@@ -11,12 +11,9 @@
 # build's, fails here. Every case labelled monkey (monkey-cases.cmake) must
 # have a time in LONGEST, and every case there must be labelled so.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../given.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/monkey-cases.cmake)
-foreach(given CTEST BUILD WORK GUARD LONGEST)
-  if("${${given}}" STREQUAL "")
-    message(FATAL_ERROR "-D${given}=... is missing (the usage is at the top of ${CMAKE_CURRENT_LIST_FILE})")
-  endif()
-endforeach()
+given(CTEST BUILD WORK GUARD LONGEST)
 
 string(REPLACE "," ";" LONGEST "${LONGEST}")
 list_cases(${BUILD} ${WORK})
@@ -34,7 +31,7 @@ foreach(case ${labelled})
   endforeach()
   case_property(limit ${case} TIMEOUT)
   string(REGEX REPLACE "\\.0*$" "" limit "${limit}")
-  if(took STREQUAL "")
+  if("${took}" STREQUAL "")
     string(APPEND faults "\n  ${name} has no time measured on the busy machine (LONGEST)")
   elseif(NOT limit MATCHES "^[0-9]+$")
     string(APPEND faults "\n  ${name} has no time limit of its own")

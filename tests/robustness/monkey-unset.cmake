@@ -7,21 +7,26 @@
 # as QTEST_FUNCTION_TIMEOUT, whose limit it lifts unless set): the names it
 # reads are in it as the text it asks the environment for. Each must be in
 # TANDREL_MONKEY_SETTINGS (monkey-run.cmake), which the scripts' rows unset,
-# and each case of the build tree that runs the monkey, as its command or as
-# a script's MONKEY, must set or unset it (ENVIRONMENT_MODIFICATION, as CTest
-# lists the cases, monkey-cases.cmake). The cases so found must be those
+# and each case of the build tree that runs the monkey must set or unset it
+# (ENVIRONMENT_MODIFICATION, as CTest lists the cases, monkey-cases.cmake).
+# A case runs the monkey when its command names the executable's path as a
+# word of any argument: alone (the command itself, or behind env or another
+# program), as the value of a definition or a setting (-DMONKEY=,
+# -DMONKEY:FILEPATH=, NAME=), or in a shell's command line. Only this check's
+# own case names it without running it. The cases so found must be those
 # that CTest lists with the label monkey, which tests/CMakeLists.txt gives
-# every case that runs the monkey: a case that runs it in a way this check
-# does not know fails as unchecked, rather than passing unseen.
+# every case that runs the monkey, and each one labelled must be found. A
+# case that reaches the monkey without naming its path (a script that works
+# the path out itself) is not found: labelled, it fails as unchecked;
+# unlabelled, nothing here sees it.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../given.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/monkey-run.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/monkey-cases.cmake)
-foreach(given EXECUTABLE CTEST BUILD WORK)
-  if(NOT ${given})
-    message(FATAL_ERROR "-D${given}=... is missing (the usage is at the top of ${CMAKE_CURRENT_LIST_FILE})")
-  endif()
-endforeach()
+given(EXECUTABLE CTEST BUILD WORK)
 
+# CTest lists a case's command with the executable's whole path.
+get_filename_component(EXECUTABLE "${EXECUTABLE}" ABSOLUTE)
 file(STRINGS "${EXECUTABLE}" texts REGEX "(TANDREL_MONKEY|QTEST)_[A-Z]")
 set(read)
 foreach(text ${texts})
@@ -43,16 +48,22 @@ endforeach()
 
 list_cases(${BUILD} ${WORK})
 monkey_cases(labelled)
+# The executable's path as a word: at the start of an argument or behind a
+# blank, "=" or a quote, and at its end or before a blank or a quote.
+string(REGEX REPLACE "([][+.*?()^$|\\{}])" "\\\\\\1" path "${EXECUTABLE}")
+set(names_monkey "(^|[ =\"'])${path}($|[ \"'])")
 set(checked)
 set(case 0)
 while(case LESS cases)
   case_name(name ${case})
   case_command(command ${case})
-  set(first)
-  if(command)
-    list(GET command 0 first)
-  endif()
-  if(NOT first STREQUAL EXECUTABLE AND NOT "-DMONKEY=${EXECUTABLE}" IN_LIST command)
+  set(runs FALSE)
+  foreach(argument IN LISTS command)
+    if(argument MATCHES "${names_monkey}")
+      set(runs TRUE)
+    endif()
+  endforeach()
+  if(NOT runs OR "${CMAKE_CURRENT_LIST_FILE}" IN_LIST command)
     math(EXPR case "${case} + 1")
     continue()
   endif()
