@@ -169,7 +169,13 @@ public:
     // at most, and the last eighth took at most 2.1 times the processor time
     // of the first (20 runs of each target in each build, on 8 cores busy
     // with other work, half of them four at once); fuzz_numbers, 2 to 4 ms an
-    // eighth (18 to 38 ms in a sanitizer build), 1.3 times. Left to queue the
+    // eighth (18 to 38 ms in a sanitizer build), 1.3 times. Beside busy loops
+    // that each spin and rest 10 to 90 ms at random (tools/changing-load),
+    // every run stayed within 71 % of the time bound: 1,000 runs of
+    // fuzz_numbers alone beside eight loops and 400 beside sixteen (150
+    // beside eight in a sanitizer build; its eighths 1.5 to 8.8 ms, 22 to
+    // 119 ms, the last at most 2.4 times the first), and 20 to 100 of each
+    // other target beside eight (at most 1.8 times). Left to queue the
     // window system's events (fuzz_guide without
     // fuzzing::deliverPendingEvents), the guide target's heap grew by 15 MB,
     // and its last eighth took 11 times as long as its first.
@@ -178,14 +184,13 @@ public:
     static constexpr double kSlackMilliseconds = 1;
     static constexpr long kLeastInputs = 1000;
 
-    // Before the first random input.
-    explicit Levels(long inputs) : inputs_(inputs), startedFirst_(threadMilliseconds()) {}
+    // Before the first random input, at the thread's time `now`.
+    Levels(long inputs, double now) : inputs_(inputs), startedFirst_(now) {}
 
     static bool enough(long inputs) { return inputs >= kLeastInputs; }
 
-    // After `done` random inputs.
-    void after(long done) {
-        const double now = threadMilliseconds();
+    // After `done` random inputs, at the thread's time `now`.
+    void after(long done, double now) {
         if (done == inputs_ / 8) {
             first_ = now - startedFirst_;
         } else if (done == inputs_ / 4) {
@@ -226,12 +231,24 @@ private:
 
 // Faults put in on purpose, to show that the verdicts see them. Growth
 // (--inject-growth): a kilobyte kept at every random input, by nothing that is
-// ever freed. Slowness (--inject-slowness): after each random input of N, the
-// replay spends kSlowness / N times the processor time that all random inputs
-// have taken so far, as if each input walked a queue that every input
-// lengthens: input i takes 1 + kSlowness × i / N times as long, and the last
-// eighth took 6 to 11 times as long as the first (the guide target's, when it
-// left the window system's events queued, 11 times).
+// ever freed. Slowness (--inject-slowness): after random input i of N, the
+// replay spends kSlowness × (i + 1) / N times the processor time that a turn
+// of the first eighth took on average (of those done, while that eighth
+// runs), as if each input walked a queue that every input lengthens: on a
+// quiet machine the last eighth takes about 8 times as long as the first (the
+// guide target's, when it left the window system's events queued, 11 times).
+// A turn is all that the verdict measures of an input but the time put in:
+// from the end of the turn before, the making of the input and the clock's
+// own reads included, and the spin's last read, which ends past the time put
+// in. So a load that stretches the first eighth's turns (3 to 5 times,
+// beside busy loops that start and stop) stretches what is put in after the
+// last eighth's alike, and whatever the load, the first eighth takes at most
+// about 1 + kSlowness / 8 times its turns' own time, the last at least
+// kSlowness × 15 / 16 times that: over 5 times the first, where the verdict
+// allows 3 and 1 ms. (Scaled by the time of the inputs' runs alone, it fell
+// to 1.9 times under such a load: the clock's reads, system calls that grew
+// many times dearer, counted in the verdict's eighths and not in what was
+// put in.)
 struct Kept {
     const Kept* previous;
     char bytes[1024 - sizeof(const Kept*)];
@@ -240,10 +257,11 @@ const Kept* kept = nullptr;
 
 constexpr double kSlowness = 20;
 
-// Uses the processor until the thread's time reaches `until`.
-void spinUntil(double until) {
-    while (threadMilliseconds() < until) {
-    }
+// Uses the processor until the thread's time reaches `until`; returns the
+// time it stopped at.
+double spinUntil(double until) {
+    for (;;)
+        if (const double now = threadMilliseconds(); now >= until) return now;
 }
 
 }  // namespace
@@ -319,21 +337,32 @@ int main(int argc, char** argv) {
     // Every input draws from its own generator, so that one can be run alone.
     const bool judged = only < 0 && !unjudged;
     const long first = only < 0 ? 0 : only, end = only < 0 ? inputs : only + 1;
-    Levels levels(inputs);
-    double inputsTime = 0;  // the processor time of the random inputs, slowness put in left out
+    // The thread's time when the turn of the last input ended: each input's
+    // turn runs from there to the end of its own, so the turns add up to
+    // all that the verdict measures.
+    double turnEnded = threadMilliseconds();
+    Levels levels(inputs, turnEnded);
+    // The time of the turns of the first eighth, slowness put in left out.
+    const long firstEighth = std::max(inputs / 8, 1L);
+    double firstEighthTime = 0;
     for (long i = first; i < end; ++i) {
-        const double started = threadMilliseconds();
+        const double started = turnEnded;
         std::mt19937_64 generator(seed * 1000003 + static_cast<unsigned long>(i));
         std::vector<uint8_t> input(std::uniform_int_distribution<long>(0, maxLength)(generator));
         for (uint8_t& byte : input) byte = static_cast<uint8_t>(generator());
         std::snprintf(current, sizeof current, "random input %ld (again alone: --seed %lu --max-len %ld --only %ld)", i,
                       seed, maxLength, i);
         run(input);
-        const double ran = threadMilliseconds();
-        inputsTime += ran - started;
+        turnEnded = threadMilliseconds();
         if (growth) kept = new Kept{kept, {1}};
-        if (slowness) spinUntil(ran + inputsTime * kSlowness / double(inputs));
-        if (judged) levels.after(i + 1);
+        double putIn = 0;
+        if (slowness && i > 0) {
+            const double perInput = firstEighthTime / double(std::min(i, firstEighth));
+            putIn = perInput * kSlowness * double(i + 1) / double(inputs);
+            turnEnded = spinUntil(turnEnded + putIn);
+        }
+        if (i < firstEighth) firstEighthTime += turnEnded - started - putIn;
+        if (judged) levels.after(i + 1, turnEnded);
     }
     if (judged)
         if (const std::string why = levels.verdict(); !why.empty()) refuse(why);
