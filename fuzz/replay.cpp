@@ -245,10 +245,9 @@ private:
 // last eighth's alike, and whatever the load, the first eighth takes at most
 // about 1 + kSlowness / 8 times its turns' own time, the last at least
 // kSlowness × 15 / 16 times that: over 5 times the first, where the verdict
-// allows 3 and 1 ms. (Scaled by the time of the inputs' runs alone, it fell
-// to 1.9 times under such a load: the clock's reads, system calls that grew
-// many times dearer, counted in the verdict's eighths and not in what was
-// put in.)
+// allows 3 and 1 ms. The clock's reads must count in the yardstick: they
+// are system calls, which such a load makes many times dearer, and they
+// count in the verdict's eighths.
 struct Kept {
     const Kept* previous;
     char bytes[1024 - sizeof(const Kept*)];
