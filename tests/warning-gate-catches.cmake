@@ -8,6 +8,7 @@
 # compiled without the launcher, until such objects are forgotten and
 # compiled again through it.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/judged.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(WRITE ${WORK}/src/CMakeLists.txt [[
@@ -46,12 +47,9 @@ endfunction()
 function(gate step expected)
   execute_process(COMMAND ${CMAKE_COMMAND} -DBUILD=${build} -P ${SCRIPTS}/diagnostics.cmake
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(expected STREQUAL "PASS")
-    if(NOT result EQUAL 0)
-      message(FATAL_ERROR "${step}: the gate fails:\n${output}")
-    endif()
-  elseif(result EQUAL 0 OR NOT output MATCHES "${expected}")
-    message(FATAL_ERROR "${step}: the gate passes, or fails without \"${expected}\":\n${output}")
+  misjudged(why "the gate" "${expected}" "${result}" "${output}")
+  if(why)
+    message(FATAL_ERROR "${step}: ${why}")
   endif()
 endfunction()
 

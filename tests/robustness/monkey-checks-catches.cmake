@@ -8,6 +8,7 @@
 # it, and tell a program whose path only begins with the monkey's from it.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../given.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../judged.cmake)
 given(CTEST WORK)
 file(REMOVE_RECURSE ${WORK})
 set(monkey ${WORK}/bin/tst_monkey)
@@ -56,13 +57,9 @@ function(row name check due)
   execute_process(COMMAND ${CMAKE_COMMAND} -DCTEST=${CTEST} -DBUILD=${tree} -DWORK=${WORK}/${check}/${name}/listing
                           ${row_UNPARSED_ARGUMENTS} -P ${CMAKE_CURRENT_LIST_DIR}/monkey-${check}.cmake
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(due STREQUAL "PASS")
-    if(NOT result EQUAL 0)
-      set(faults "${faults}\n  ${check}, ${name}: the check fails it:\n${output}" PARENT_SCOPE)
-    endif()
-  elseif(result EQUAL 0 OR NOT output MATCHES "${due}")
-    set(faults "${faults}\n  ${check}, ${name}: the check passes it, or fails it without \"${due}\":\n${output}"
-        PARENT_SCOPE)
+  misjudged(why "the check" "${due}" "${result}" "${output}")
+  if(why)
+    set(faults "${faults}\n  ${check}, ${name}: ${why}" PARENT_SCOPE)
   endif()
 endfunction()
 

@@ -16,6 +16,7 @@
 # fake runs. Each fake ends in milliseconds.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../given.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../judged.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/monkey-cases.cmake)
 given(CTEST BUILD WORK)
 
@@ -76,13 +77,9 @@ function(ending fake EVENT GROWN END due)
       return()
     endif()
   endif()
-  if(due STREQUAL "PASS")
-    if(NOT result EQUAL 0)
-      set(faults "${faults}\n  ${name}, ${fake}: the growth script fails it:\n${output}" PARENT_SCOPE)
-    endif()
-  elseif(result EQUAL 0 OR NOT output MATCHES "${due}")
-    set(faults "${faults}\n  ${name}, ${fake}: the growth script passes it, or fails it without \"${due}\":\n${output}"
-        PARENT_SCOPE)
+  misjudged(why "the growth script" "${due}" "${result}" "${output}")
+  if(why)
+    set(faults "${faults}\n  ${name}, ${fake}: ${why}" PARENT_SCOPE)
   endif()
 endfunction()
 
