@@ -8,7 +8,9 @@
 # compiled without the launcher, until such objects are forgotten and
 # compiled again through it.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/given.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/judged.cmake)
+given(SCRIPTS WORK GENERATOR COMPILER)
 
 file(REMOVE_RECURSE ${WORK})
 file(WRITE ${WORK}/src/CMakeLists.txt [[
