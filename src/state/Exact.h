@@ -4,10 +4,13 @@
 // A sum's numbers are decimals: what the pupil keys in, and what a generator
 // writes into an equation. In binary floating point 0.1 and 0.7 are not what
 // they say, so a pair that is plainly dependent can look solvable, and a
-// third decimal 5 can fall just short of its tie. Everything that decides
-// (a determinant of zero, an answer too small, the two decimals of an
-// expected answer, a guide's cut to two or four decimals) is worked out here
-// on exact rationals, from the decimals as they are written.
+// third decimal 5 can fall just short of its tie. What decides on a keyed-in
+// pair or in a guide (a determinant of zero, an answer too small, the two
+// decimals of a keyed-in pair's expected answers, a guide's cut to two or
+// four decimals), and which page of worked examples fits any sum, is worked
+// out here on exact rationals, from the decimals as they are written. A
+// computer-set sum's expected answers are not: Module1::TwoDecimalPlaces
+// cuts them from the generator's doubles.
 #include <QString>
 #include <gmpxx.h>
 
