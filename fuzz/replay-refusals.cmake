@@ -6,6 +6,10 @@
 # for its exit code and what it prints; a row that passes where it should
 # fail, or fails for another reason, fails this check.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../tests/given.cmake)
+# Run without one of these, the check would make its folders under / and
+# judge a replay it was never given.
+given(REPLAY WORK CTEST BUILD)
 
 # In a build made in part, the replay this check runs may not be there yet.
 if(NOT EXISTS "${REPLAY}")
