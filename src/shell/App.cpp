@@ -76,7 +76,8 @@ bool App::_FilePrint_Action() {
     // The Print button may be disabled after an earlier report; the command
     // prints anyway and leaves the button disabled, whatever the pupil chose
     // in the printer dialog. Once two-player play has begun, the two-player
-    // report is printed, also after a return to one player.
+    // report is printed (play begins only after Player 2's name is taken,
+    // and there is no way back to one player from there).
     platform::PushButton& print = Module1::Que == 0 ? Window1::instance().button("PrintButton")
                                                     : Window2::instance().button("PrintButton");
     print.SetEnabled(true);
