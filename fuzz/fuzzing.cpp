@@ -28,8 +28,8 @@ void typeKey(QWidget* field, uint8_t code, const QString& printable) {
 namespace {
 
 // Takes the window system's expose events away from the windows, so that no
-// window is ever painted: painting is not what the targets check, and made
-// each input of the guide target a quarter dearer.
+// window is ever painted: painting is not what the targets check, and only
+// made each input dearer (TESTING.md, "Fuzz targets").
 class Unexposed : public QObject {
 public:
     using QObject::QObject;

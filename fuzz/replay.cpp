@@ -165,20 +165,12 @@ std::vector<Seed> readSeeds(const std::vector<std::filesystem::path>& folders) {
 // for a run without the verdicts (--unjudged).
 class Levels {
 public:
-    // Over CTest's 2,000 inputs the live heap of every target grew by 127 kB
-    // at most, and the last eighth took at most 2.1 times the processor time
-    // of the first (20 runs of each target in each build, on 8 cores busy
-    // with other work, half of them four at once); fuzz_numbers, 2 to 4 ms an
-    // eighth (18 to 38 ms in a sanitizer build), 1.3 times. Beside busy loops
-    // that each spin and rest 10 to 90 ms at random (tools/changing-load),
-    // every run stayed within 71 % of the time bound: 1,000 runs of
-    // fuzz_numbers alone beside eight loops and 400 beside sixteen (150
-    // beside eight in a sanitizer build; its eighths 1.5 to 8.8 ms, 22 to
-    // 119 ms, the last at most 2.4 times the first), and 20 to 100 of each
-    // other target beside eight (at most 1.8 times). Left to queue the
-    // window system's events (fuzz_guide without
-    // fuzzing::deliverPendingEvents), the guide target's heap grew by 15 MB,
-    // and its last eighth took 11 times as long as its first.
+    // The memory bound is well beyond the most a healthy target grew by over
+    // CTest's 2,000 inputs, and the time bound beyond the slowest healthy
+    // last eighth, beside busy loops that start and stop
+    // (tools/changing-load); the figures are in TESTING.md, "The replay's
+    // verdicts". A target left to queue the window system's events (the
+    // guide target without fuzzing::deliverPendingEvents) fails both.
     static constexpr long long kGrowthKilobytes = 512;
     static constexpr double kSlowerAtMost = 3;
     static constexpr double kSlackMilliseconds = 1;
@@ -234,9 +226,8 @@ private:
 // ever freed. Slowness (--inject-slowness): after random input i of N, the
 // replay spends kSlowness × (i + 1) / N times the processor time that a turn
 // of the first eighth took on average (of those done, while that eighth
-// runs), as if each input walked a queue that every input lengthens: on a
-// quiet machine the last eighth takes about 8 times as long as the first (the
-// guide target's, when it left the window system's events queued, 11 times).
+// runs), as if each input walked a queue that every input lengthens (what
+// it does to the last eighth: MEASUREMENTS.md, "Fuzz replays").
 // A turn is all that the verdict measures of an input but the time put in:
 // from the end of the turn before, the making of the input and the clock's
 // own reads included, and the spin's last read, which ends past the time put

@@ -22,11 +22,9 @@ namespace {
 
 // How soon the input method's copy follows the first event of its answer.
 // IBus answers a request to forget by clearing the pre-edit and, for an
-// engine that commits on focus out, committing the copy right behind it:
-// over 1,600 clicks with Mozc, Hangul, chewing and Anthy set to commit, with
-// up to six busy processes a core, it came directly after the clearing and
-// at most 33 ms later. A pupil who typed at once after the click committed
-// 185 ms or more after the answer.
+// engine that commits on focus out, committing the copy right behind it;
+// the bound is well beyond the longest wait measured for it (DESIGN.md,
+// "The copy, and how it is told apart").
 constexpr qint64 kCopyFollowsAnswerMs = 250;
 // Where a commit comes before any answer, how long it may still be the copy,
 // counted from the moment the program is idle again after the move that

@@ -633,12 +633,10 @@ const bool kUnjudgedPasses = [] {
 
 // How long a row may go without an event finished, or a step after a row
 // without giving way to the next (TANDREL_MONKEY_STALL, in seconds), before
-// the stall guard, below, fails the run as hung. The longest wait from one
-// event finished to the next (each row prints it) was 6.4 s in a sanitizer
-// build on a busy machine (three cores running four cases at once beside a
-// compile of three jobs, and eight more busy loops on any core), 0.4 s in the
-// normal build's. From a row's end to the process's end took 0.2 s in a
-// sanitizer build on a quiet machine, LeakSanitizer's check at exit included.
+// the stall guard, below, fails the run as hung. It is many times the
+// longest wait from one event finished to the next (each row prints it) and
+// the way from a row's end to the process's end, LeakSanitizer's check
+// included, as measured in a sanitizer build (TESTING.md, "The stall guard").
 const int kStallSeconds = int(wholeSetting("TANDREL_MONKEY_STALL", 60, 1, 86400));
 
 // A wait put in on purpose after the work of every event of a row, or of one
@@ -687,12 +685,9 @@ const Delay kDelay = [] {
     return qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(INT_MAX));
 }();
 
-// The processor time one event may take. The slowest event of an optimised
-// build takes about a tenth of a second (1,000,000 events). A busy machine
-// stretches even the thread's own time (it shares cores and caches): under
-// the sanitizers, printing the two-player report took 0.55 s on a quiet
-// machine and 1.2 s on a busy one, and the slowest events of CTest's run up
-// to 1.3 s.
+// The processor time one event may take: several times the slowest event
+// measured in each build (TESTING.md, "The monkey"). A busy machine
+// stretches even the thread's own time, since it shares cores and caches.
 const double kEventMilliseconds = memory::sanitized() ? 10000 : 1000;
 
 // Whether the program's memory levels off over one row, counted in the
@@ -700,8 +695,8 @@ const double kEventMilliseconds = memory::sanitized() ? 10000 : 1000;
 // named on the command line) measures where the whole run did. The measure
 // is the live heap, read where the practice window, with a sum set, is the
 // only window on screen (other windows come and go, each with a picture of
-// itself of a megabyte or two, and before its first sum the practice window
-// holds some 250 kB less): the first time from the row's eighth or its event
+// itself, and before its first sum the practice window holds less; TESTING.md,
+// "The memory check"): the first time from the row's eighth or its event
 // 2,500, whichever comes first, and the last time up to its end. Reading it
 // changes nothing, so a row takes the same path measured or not. What the
 // program gains between the two readings is growth that would go on; in a
@@ -711,22 +706,15 @@ const double kEventMilliseconds = memory::sanitized() ? 10000 : 1000;
 //
 // What the program keeps in its healthy runs levels off: it does not grow
 // with the stretch measured, while a leak does. So the bound is fixed, and
-// the stretch long: in rows of 20,000 events, from 8,533 events (a run row)
-// to 17,499. A session practises only up to its 200th sum (by event 16,505
-// in 40 seeds), so the first reading comes by event 2,500 however long the
-// row: from its eighth, a session row of 130,000 events or more would have
-// no practice between its readings. A bound per thousand events would let a
-// row of a million events keep megabytes.
+// the stretch long. A session practises only up to its 200th sum, so the
+// first reading comes by event 2,500 however long the row: from its eighth,
+// a long session row would have no practice between its readings. A bound
+// per thousand events would let a row of a million events keep megabytes.
 class MemoryWatch {
 public:
-    // After the warm-up (initTestCase), from one reading to the other of a
-    // row run alone, the live heap grew by 233 kB at most over rows of 20,000
-    // events (40 seeds, both functions), 174 kB over CTest's rows of 5,000,
-    // 165 kB over session rows of 160,000 (4 seeds); 157 kB in a sanitizer
-    // build (CTest's seeds, 20,000 events). Growth put in at every key a
-    // field takes failed every row of 20,000 events from 320 bytes a key
-    // (run rows) and 352 (session rows), and at every sum marked from 20 kB
-    // (run) and 3 kB (session).
+    // More than twice the most that healthy rows grew by, after the warm-up,
+    // from one reading to the other (TESTING.md, "The memory check"; the
+    // smallest leaks it catches are in MEASUREMENTS.md).
     static constexpr qint64 kGrowthKilobytes = 512;
 
     explicit MemoryWatch(qint64 events) : events_(events), from_(std::min<qint64>(events / 8, 2500)) {}
@@ -951,14 +939,11 @@ void MonkeyTest::initTestCase() {
     // What the program keeps from its first use of things (Qt's print
     // support, fonts, the style's kept pictures, the program's pictures) is in
     // place before the first row, put there by the monkey on seeds of its
-    // own, so that a row run alone measures as it does after others. Without
-    // it a row run alone grew by up to 1 MB between its readings. A row of
-    // fewer than 1,000 events, which meets less, is warmed up by as many
-    // events a seed as it has: a quick row of a few events by hand, or one
-    // of tst_monkey_settings, need not wait for 4,000 (5.4 s in a sanitizer
-    // build on a quiet machine, 17 s on a busy one). Rows of 50 to 800
-    // events grew by 307 kB at most so (40 seeds a length, both functions;
-    // 222 kB with the whole warm-up).
+    // own, so that a row run alone measures as it does after others (what it
+    // changes: MEASUREMENTS.md, "The memory check"). A row of fewer than 1,000
+    // events, which meets less, is warmed up by as many events a seed as it
+    // has: a quick row of a few events by hand, or one of
+    // tst_monkey_settings, need not wait for 4,000.
     const QString again = runAgain();
     for (const quint32 seed : {1u, 2u, 3u, 4u}) {
         stallGuard_.events(QStringLiteral("MonkeyTest::initTestCase() the warm-up's seed %1").arg(seed), again);
@@ -1041,7 +1026,7 @@ void MonkeyTest::pressAnything(Pupil pupil, const char* function) {
 
 // Qt Test stops printing messages after 2,000 of them, and the platform's and
 // Qt Test's own warnings (at a popup, at a key that no control takes) reach
-// that within three rows of a million events: the later rows' lines, the
+// that in a long run (TESTING.md, "The monkey"): the later rows' lines, the
 // command that runs a row alone among them, would go unprinted.
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
