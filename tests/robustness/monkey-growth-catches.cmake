@@ -9,8 +9,8 @@
 # pass the fake that grows within the case's span and ends as the memory
 # check ends a row, and fail every other one with its reason: a sanitizer's
 # exit code after the check's line, the failure at another event than the
-# row's last, growth outside the span (the 9,800 kB that the bytes of
-# tst_monkey_sees_window_growth put in at every key grew its row by, which
+# row's last, growth outside the span (9,800 kB, about what the bytes of
+# tst_monkey_sees_window_growth put in at every key grow its row by, which
 # no span of a case holds), a crash after the row; and refuse to judge
 # without the span, or with one whose least is above its most, before the
 # fake runs. Each fake ends in milliseconds.

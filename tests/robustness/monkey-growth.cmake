@@ -8,7 +8,8 @@
 # The row must end as the memory check ends it: exit code 1, its failure
 # naming the row's last event and the kilobytes grown, and Qt Test's totals
 # as the last thing printed. A run that ends in any other way fails here: a
-# sanitizer's finding at the end (LeakSanitizer exits with 23), a crash
+# sanitizer's finding at the end (LeakSanitizer aborts the run under
+# ./test's settings, or prints its report after the totals), a crash
 # (said first, with the signal), a hang caught by the stall guard, another
 # check failing first. The growth printed must lie from LEAST to MOST kB, the
 # span measured for this growth in this row: the same bytes put in at
