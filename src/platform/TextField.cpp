@@ -22,10 +22,11 @@ namespace {
 
 // How soon the input method's copy follows the first event of its answer.
 // IBus answers a request to forget by clearing the pre-edit and, for an
-// engine that commits on focus out, committing the copy right behind it;
-// the bound is well beyond the longest wait measured for it (DESIGN.md,
-// "The copy, and how it is told apart").
-constexpr qint64 kCopyFollowsAnswerMs = 250;
+// engine that commits on focus out, committing the copy right behind it. A
+// pupil who commits the same text at once after the move comes later, and
+// must type: the bound lies well between the copy's longest wait and the
+// pupil's quickest (DESIGN.md, "The copy, and how it is told apart").
+constexpr qint64 kCopyFollowsAnswerMs = 100;
 // Where a commit comes before any answer, how long it may still be the copy,
 // counted from the moment the program is idle again after the move that
 // ended the composition (a click is over once its release has been handled):
