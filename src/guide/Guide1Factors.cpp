@@ -70,8 +70,9 @@ void Guide1::PushButton2_Action() {
         finalTexts_ = textsOf(final_);
         return;
     }
-    // A guide left open on an older sum does not mark the newer one as guided.
-    if (guide::stillCurrent(sum_.n)) Module1::GuideUse = 1;
+    // Only a sum that still waits for its answers becomes guided: a guide left
+    // open on a sum already marked, or on an older one, marks nothing.
+    if (guide::awaitsAnswers(sum_.n)) Module1::GuideUse = 1;
 
     const Number Mul1 = factorValue(typed1);
     const Number Mul2 = factorValue(typed2);

@@ -6,11 +6,7 @@
 
 namespace guide {
 
-bool stillCurrent(int sum) { return sum == Module1::N; }
-
-bool awaitsAnswers(int sum) {
-    return stillCurrent(sum) && practice::awaitsAnswers();
-}
+bool awaitsAnswers(int sum) { return sum == Module1::N && practice::awaitsAnswers(); }
 
 bool isFinished(const platform::Window& guide) {
     return (guide.label("StaticText12").Visible() && !guide.button("PushButton7").Visible()) ||

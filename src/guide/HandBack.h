@@ -15,8 +15,6 @@ class Window;
 
 namespace guide {
 
-// Whether sum `sum` is still the current sum.
-bool stillCurrent(int sum);
 // Whether sum `sum` is the current sum and the practice window waits for its answers.
 bool awaitsAnswers(int sum);
 

@@ -7,6 +7,7 @@
 #include "presentation/Pictures.h"
 #include "presentation/TextColours.h"
 #include "presentation/TypedAnswers.h"
+#include "rules/Scores.h"
 #include "rules/VerdictMessages.h"
 #include "state/Module1.h"
 
@@ -110,16 +111,18 @@ void Window1::OKButton_Action() {
         }
     }
 
-    Module1::SBoard = Module1::Score * 5 - Module1::Helpmarks;
-    Module1::score1 = platform::Round(Module1::SBoard / (n * 10.0) * 1000) / 10;
+    // Every credit times 5 is whole (10, 5 or 3 points), so the points are
+    // whole; credits of 0.6 leave rounding noise in the sum, which the
+    // rounding takes away before the percentage is worked out on them.
+    Module1::SBoard = platform::Round(Module1::Score * 5) - Module1::Helpmarks;
+    Module1::score1 = scores::percentage(static_cast<long long>(Module1::SBoard), n);
     label("ScoreText").SetTextColor(Module1::score1 >= 50 ? QColor(0, 0, 255) : QColor(255, 0, 0));
 
     Module1::R = 1 + int(platform::Rnd() * 6);
     Module1::RW = verdicts::message(Module1::RorW, Module1::R, n);
 
     Module1::TotalSec += Module1::s1;
-    // Credits of 0.6 leave rounding noise in the sum; the points are whole.
-    label("ScoreText").SetText(platform::Str(platform::Round(Module1::SBoard)));
+    label("ScoreText").SetText(platform::Str(Module1::SBoard));
     label("RorWStaticText").SetTextColor(textcolours::message::kVerdict);
     label("RorWStaticText").SetText(Module1::RW);
     Module1::DateS = field("DateField").Text();

@@ -32,6 +32,13 @@ QString totalTime(double totalSec) {
     return QStringLiteral("%1:%2:%3. ").arg(h).arg(m).arg(s);
 }
 
+// Whether a row of the report carries "G" or "H" below its number.
+bool anyRowMarkedGOrH() {
+    for (int i = 1; i <= Module1::N; ++i)
+        if (!Module1::Indicator[i].isEmpty()) return true;
+    return false;
+}
+
 // Every sum done since the program started, each under its own sum number,
 // then the end block.
 void drawReport(platform::PageGraphics& g, const Window1& window, const QString& totalTime) {
@@ -59,7 +66,9 @@ void drawReport(platform::PageGraphics& g, const Window1& window, const QString&
                  block.second, W - 52);
     g.SetBold(false);
 
-    if (Module1::Helpmarks > 0 || Module1::GuideMarks > 0) {
+    // The note explains the letters, so it stands wherever a row carries
+    // one: an all-wrong sum keeps its "H", though its help cost nothing.
+    if (anyRowMarkedGOrH()) {
         g.SetItalic(true);
         g.SetTextSize(10);
         g.DrawString(QStringLiteral("(Below the number of a sum, G = Guide used; H = Help used successfully.)"), 32,

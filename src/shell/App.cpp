@@ -50,9 +50,11 @@ void App::Event_EnableMenuItems() {
     Window1* practice = Window1::existing();
     if (!practice) return;
 
-    // Print needs every OK button hidden. The test of the two-player window's
-    // buttons comes last: on first use it makes that window, hidden.
-    if (Module1::N != 0 && !practice->button("OKButton").Visible()) {
+    // Print needs every OK button hidden, the entry's too: a pair being keyed
+    // in has no equations or answers yet, and its row would print empty. The
+    // test of the two-player window's buttons comes last: on first use it
+    // makes that window, hidden.
+    if (Module1::N != 0 && !practice->sumInProgress()) {
         Window2& players = Window2::instance();
         if (!players.button("OKButton1").Visible() && !players.button("OKButton2").Visible()) makeUsable("FilePrint");
     }
@@ -73,16 +75,19 @@ bool App::_AppleAbout_Action() {
 bool App::_FileQuit_Action() { return false; }
 
 bool App::_FilePrint_Action() {
-    // The Print button may be disabled after an earlier report; the command
-    // prints anyway and leaves the button disabled, whatever the pupil chose
-    // in the printer dialog. Once two-player play has begun, the two-player
-    // report is printed (play begins only after Player 2's name is taken,
-    // and there is no way back to one player from there).
+    // The command prints through the Print button, also where an earlier
+    // report left it disabled, and leaves the window as a click of it would:
+    // a printed report disables the button, and a cancelled or failed print
+    // leaves it as it was, usable until a report is printed. Once two-player
+    // play has begun, the two-player report is printed (play begins only
+    // after Player 2's name is taken, and there is no way back to one player
+    // from there).
     platform::PushButton& print = Module1::Que == 0 ? Window1::instance().button("PrintButton")
                                                     : Window2::instance().button("PrintButton");
+    const bool wasEnabled = print.Enabled();
     print.SetEnabled(true);
     print.Push();
-    print.SetEnabled(false);
+    if (!wasEnabled) print.SetEnabled(false);
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "base/seams.h"
 #include "presentation/TextColours.h"
 #include "presentation/TypedAnswers.h"
+#include "rules/Scores.h"
 #include "rules/VerdictMessages.h"
 #include "state/Module1.h"
 #include "twoplayer/Window2Panels.h"
@@ -68,7 +69,7 @@ void Window2::showScoreAndMessage(int player) {
     int& board = scoreboardOf(player);
     board = pointsOf(player) * 5;
     double& percent = percentageOf(player);
-    percent = platform::Round(board / double(served(player) * 10) * 1000) / 10;
+    percent = scores::percentage(board, served(player));
     label(p.scoreboard).SetTextColor(percent >= 50 ? QColor(0, 0, 255) : QColor(255, 0, 0));
 
     Module1::R = int(platform::Rnd() * 6 + 1);

@@ -268,6 +268,7 @@ private slots:
     void staleGuideWorksOnItsOwnSum_data();
     void staleGuideWorksOnItsOwnSum();
     void guideMeOnANewerSumStartsAfresh();
+    void staleStepOneDoesNotGuideTheNewerSum_data();
     void staleStepOneDoesNotGuideTheNewerSum();
     void reportShowsTheGuidedSum();
 };
@@ -706,17 +707,37 @@ void Guide1SolvingTest::guideMeOnANewerSumStartsAfresh() {
     QCOMPARE(fresh.label("StaticText2").Text(), QStringLiteral("Eq (1) x"));
 }
 
-// Step 1 pressed in a guide left open on the older sum does not count the
-// newer sum as guided.
+// Step 1 pressed in a guide left open on a sum already marked changes
+// nothing of the marks: neither the marked sum nor the next one counts as
+// guided, whether the step comes before the next pair is keyed in or after.
+// Sum 2 is answered right: unguided it scores 10, the report's total 20.
+void Guide1SolvingTest::staleStepOneDoesNotGuideTheNewerSum_data() {
+    QTest::addColumn<QString>("when");
+    QTest::newRow("the sum marked, step 1 pressed, then the next pair keyed in") << "before the next pair";
+    QTest::newRow("the sum marked, the next pair keyed in, then step 1 pressed") << "after the next pair";
+}
+
 void Guide1SolvingTest::staleStepOneDoesNotGuideTheNewerSum() {
+    QFETCH(QString, when);
     Window1& w = sumOf({"2", "3", "12", "4", "5", "22"});
     Guide1& old = guideMe(w);
-    answerAndKeyInNext(w, QStringLiteral("3"), QStringLiteral("2"), {"3", "2", "0", "3", "-5", "21"});
-    keyInFactors(old, "2", "");
+    w.activateWindow();
+    practice::answer(w, QStringLiteral("3"), QStringLiteral("2"));
+    QCOMPARE(Module1::SBoard, 10.0);
+    if (when == QStringLiteral("before the next pair")) keyInFactors(old, "2", "");
+    QCOMPARE(Module1::GuideUse, 0);
+    w.button("ContinueButton").Push();
+    practice::keyInPair(w, {"3", "2", "0", "3", "-5", "21"});
+    w.button("EqButton").Push();
+    if (when == QStringLiteral("after the next pair")) keyInFactors(old, "2", "");
     QCOMPARE(Module1::GuideUse, 0);
     w.activateWindow();
     practice::answer(w, QStringLiteral("2"), QStringLiteral("-3"));
+    QCOMPARE(Module1::Indicator[1], QString());
     QCOMPARE(Module1::Indicator[2], QString());
+    QCOMPARE(Module1::GuideMarks, 0);
+    QCOMPARE(Module1::SBoard, 20.0);
+    QCOMPARE(Module1::score1, 100.0);
 }
 
 void Guide1SolvingTest::reportShowsTheGuidedSum() {

@@ -7,11 +7,15 @@
 // font 0.8 of it.
 #include "platform/desktopseams.h"
 #include "base/numbers.h"
+#include "base/seams.h"
 #include "platform/printrecorder.h"
 #include "practice/Window1.h"
 #include "presentation/TextColours.h"
 #include "state/Module1.h"
+#include "platform/menus.h"
+#include "support/practice.h"
 #include "support/printedpages.h"
+#include "support/shellfixture.h"
 #include "support/testing.h"
 
 #include <QTest>
@@ -44,6 +48,7 @@ void markedSums(int n) {
         Module1::r2[i] = kCross;
         Module1::Indicator[i] = QString();
     }
+    Module1::Indicator[1] = QStringLiteral(" H");  // the help point taken below
     Module1::L = QStringLiteral("Average");
     Module1::TotalSec = 30.0 * n;
     Module1::SumsCorrect = n / 2.0;
@@ -62,6 +67,13 @@ class ReportTest : public QObject, public printedpages::ScriptedPrinter {
     Window1& window() { return Window1::instance(); }
 
     void print() { window().button(QStringLiteral("PrintButton")).Push(); }
+    void installScriptedPrinter();
+    // The whole program as a pupil finds it, menus and all, with this test's
+    // printer.
+    Window1& startProgram();
+    // File > Print from its shortcut, which the menus' rules allow or refuse
+    // as they stand.
+    void printFromTheMenu(Window1& w) { QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier); }
 
 
 private slots:
@@ -82,8 +94,8 @@ private slots:
     void endBlockLayout();
     void resultAndTimeLines_data();
     void resultAndTimeLines();
-    void legendOnlyWhenHelpOrGuideWasUsed_data();
-    void legendOnlyWhenHelpOrGuideWasUsed();
+    void legendWhereARowIsMarkedGOrH_data();
+    void legendWhereARowIsMarkedGOrH();
 
     // Page setup and the printer's page
     void storedPageSetupReachesTheDialog_data();
@@ -95,10 +107,13 @@ private slots:
     void buttonsDuringTheDialog();
     void buttonsAfterwards_data();
     void buttonsAfterwards();
+
+    // Printed from the File menu by a pupil
+    void fileMenuPrintsOnlySumsDone();
+    void cancelledFromTheFileMenuLeavesPrintUsable();
 };
 
-void ReportTest::init() {
-    testing::freshStart();
+void ReportTest::installScriptedPrinter() {
     installPrinter([this] {
         Window1& w = window();
         return QStringList{
@@ -107,6 +122,17 @@ void ReportTest::init() {
             w.button(QStringLiteral("PrintButton")).Enabled() ? QStringLiteral("print enabled") : QStringLiteral("print disabled"),
             QStringLiteral("count %1").arg(Module1::Count)};
     });
+}
+
+Window1& ReportTest::startProgram() {
+    Window1& w = testing::startProgram();
+    installScriptedPrinter();
+    return w;
+}
+
+void ReportTest::init() {
+    testing::freshStart();
+    installScriptedPrinter();
 
     Window1& w = window();  // its Open event runs before the test's data goes in
     Module1::Fon = kMarks;
@@ -361,21 +387,29 @@ void ReportTest::resultAndTimeLines() {
     QCOMPARE(times[0].text, time);
 }
 
-void ReportTest::legendOnlyWhenHelpOrGuideWasUsed_data() {
+// The note explains the letters below the sums' numbers, so it stands
+// wherever a row carries one. Help on a sum answered all wrong costs
+// nothing (Helpmarks takes it back), but its row keeps the "H".
+void ReportTest::legendWhereARowIsMarkedGOrH_data() {
+    QTest::addColumn<QStringList>("indicators");  // of rows 1 and 2
     QTest::addColumn<int>("helpmarks");
     QTest::addColumn<int>("guideMarks");
     QTest::addColumn<bool>("legend");
-    QTest::newRow("neither") << 0 << 0 << false;
-    QTest::newRow("help") << 1 << 0 << true;
-    QTest::newRow("guide") << 0 << 2 << true;
-    QTest::newRow("both") << 3 << 1 << true;
+    QTest::newRow("neither") << QStringList{"", ""} << 0 << 0 << false;
+    QTest::newRow("help") << QStringList{" H", ""} << 1 << 0 << true;
+    QTest::newRow("guide") << QStringList{" G", " G"} << 0 << 2 << true;
+    QTest::newRow("both") << QStringList{" HG", " H"} << 2 << 1 << true;
+    QTest::newRow("help on a sum all wrong") << QStringList{" H", ""} << 0 << 0 << true;
 }
 
-void ReportTest::legendOnlyWhenHelpOrGuideWasUsed() {
+void ReportTest::legendWhereARowIsMarkedGOrH() {
+    QFETCH(QStringList, indicators);
     QFETCH(int, helpmarks);
     QFETCH(int, guideMarks);
     QFETCH(bool, legend);
     markedSums(2);
+    Module1::Indicator[1] = indicators[0];
+    Module1::Indicator[2] = indicators[1];
     Module1::Helpmarks = helpmarks;
     Module1::GuideMarks = guideMarks;
     print();
@@ -500,6 +534,85 @@ void ReportTest::buttonsAfterwards() {
     if (outcome == QStringLiteral("cancelled")) QCOMPARE(Module1::Count, 0);
     if (outcome == QStringLiteral("cannot begin")) QVERIFY(record->texts.empty());
     if (outcome != QStringLiteral("cancelled")) QVERIFY(record->released);
+}
+
+// --- printed from the File menu -------------------------------------------------------
+
+// While a pair is keyed in, File > Print waits as the Print button does: the
+// pair has no equations or answers yet, and after a refused pair the arrays
+// hold the refused numbers. The report then holds the sums done, each with
+// its equations, and its figures agree with its rows.
+void ReportTest::fileMenuPrintsOnlySumsDone() {
+    Window1& w = startProgram();
+    practice::startPractice(w, 3);
+    printFromTheMenu(w);  // the first pair: not even a type of sums is marked yet
+    QCOMPARE(dialogs, 0);
+    practice::keyInPair(w, {"2", "3", "12", "4", "-3", "6"});
+    w.button(QStringLiteral("EqButton")).Push();
+    practice::answer(w, QStringLiteral("3"), QStringLiteral("2"));
+    w.button(QStringLiteral("ContinueButton")).Push();
+    printFromTheMenu(w);
+    QCOMPARE(dialogs, 0);
+    practice::keyInPair(w, {"1", "1", "2", "2", "2", "4"});  // no single solution: refused
+    w.button(QStringLiteral("EqButton")).Push();
+    QVERIFY(w.button(QStringLiteral("EqButton")).Visible());
+    printFromTheMenu(w);
+    QCOMPARE(dialogs, 0);
+
+    practice::keyInPair(w, {"1", "1", "5", "1", "-1", "1"});
+    w.button(QStringLiteral("EqButton")).Push();
+    practice::answer(w, QStringLiteral("3"), QStringLiteral("2"));
+    printFromTheMenu(w);
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(int(rowTops().size()), 2);
+    const QString dash(QChar(0x2013));
+    QStringList equations;
+    for (const DrawnText& t : drawn())
+        if (t.x == 60) equations << t.text;
+    QCOMPARE(equations, QStringList({"2x + 3y = 12", "4x " + dash + " 3y = 6", "x + y = 5", "x " + dash + " y = 1"}));
+    QCOMPARE(int(startingWith(QStringLiteral("Answer:")).size()), 2);
+    QCOMPARE(startingWith(QStringLiteral("RESULT"))[0].text,
+             QStringLiteral("RESULT: Sums done: 2; Sums correct: 2; Score: 100/100 Marks."));
+    QVERIFY(drawn(1)[1].text.startsWith(QStringLiteral("Tandrel   Type: Sums by User    Date: ")));
+    QCOMPARE(w.label(QStringLiteral("RorWStaticText")).Text(), QStringLiteral("Your Score: 100/100 Marks."));
+}
+
+// A cancelled File > Print leaves the window as a cancelled click of Print
+// does: the button usable, so that on the next sum the pointer passing over
+// it leaves the verdict and its right answers alone. A printed report
+// disables it for good, File > Print cancelled after it too.
+void ReportTest::cancelledFromTheFileMenuLeavesPrintUsable() {
+    Window1& w = startProgram();
+    platform::PushButton& printButton = w.button(QStringLiteral("PrintButton"));
+    platform::StaticText& message = w.label(QStringLiteral("RorWStaticText"));
+    practice::startPractice(w, 1);
+    practice::answerRight(w);
+    cancel = true;
+    printFromTheMenu(w);
+    QCOMPARE(dialogs, 1);
+    QVERIFY(printButton.Visible() && printButton.Enabled());
+    QVERIFY(w.button(QStringLiteral("ContinueButton")).Visible());
+
+    w.button(QStringLiteral("ContinueButton")).Push();
+    platform::scriptRandom({0.5});  // the fourth opening
+    practice::answerWrong(w);
+    const QString verdict = QStringLiteral("Oh no! The answers are: x = ") + Module1::Ans1s[2] +
+                            QStringLiteral("; y = ") + Module1::Ans2s[2];
+    QCOMPARE(message.Text(), verdict);
+    printButton.MouseEnter();
+    QCOMPARE(message.Text(), verdict);
+    printButton.MouseExit();
+    QCOMPARE(message.Text(), verdict);
+
+    cancel = false;
+    printFromTheMenu(w);
+    QCOMPARE(dialogs, 2);
+    QCOMPARE(Module1::flag2, 1);
+    QVERIFY(!printButton.Enabled());
+    cancel = true;
+    printFromTheMenu(w);
+    QCOMPARE(dialogs, 3);
+    QVERIFY(!printButton.Enabled());
 }
 
 QTEST_MAIN(ReportTest)

@@ -86,6 +86,8 @@ private slots:
     void clockStartsAfreshForEachSum();
     void limitOf200Sums();
     void pointsShowNoRoundingNoise();
+    void percentageIsExact_data();
+    void percentageIsExact();
     void okWithoutAwaitedSumMarksNothing();
     void continueClearsTheSumAndHelp();
     void printButtonHints();
@@ -653,6 +655,39 @@ void Window1Test::pointsShowNoRoundingNoise() {
     Module1::Score = 103.9999999999998;  // what many credits of 0.6 leave behind
     mark(w, false, false);
     QCOMPARE(w.label("ScoreText").Text(), QStringLiteral("520"));
+}
+
+// Each row: the sums of a run in order, "R" right, "P" partly right, "W"
+// wrong, each after "h" where Help was used and "g" where a guide was. The
+// percentage is worked out exactly, a half rounded up: in doubles both ties
+// below came out a tenth short.
+void Window1Test::percentageIsExact_data() {
+    QTest::addColumn<QStringList>("sums");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<double>("percent");
+    const auto times = [](int n, const QString& sum) { return QStringList(n, sum); };
+    QTest::newRow("201 points over 40 sums: 50.25 is 50.3")
+        << times(19, "R") + QStringList{"hR", "hgP"} + times(19, "W") << "201" << 50.3;
+    QTest::newRow("ten guided half-right sums and six wrong: 18.75 is 18.8")
+        << times(10, "gP") + times(6, "W") << "30" << 18.8;
+    QTest::newRow("no tie") << QStringList{"R", "P", "W"} << "15" << 50.0;
+}
+
+void Window1Test::percentageIsExact() {
+    QFETCH(QStringList, sums);
+    QFETCH(QString, points);
+    QFETCH(double, percent);
+    Window1& w = practice::open();
+    practice::startPractice(w, 1);
+    for (qsizetype i = 0; i < sums.size(); ++i) {
+        if (i > 0) next(w);
+        const QString& sum = sums[i];
+        Module1::HelpUse = sum.contains(u'h') ? 1 : 0;
+        Module1::GuideUse = sum.contains(u'g') ? 1 : 0;
+        mark(w, !sum.endsWith(u'W'), sum.endsWith(u'R'));
+    }
+    QCOMPARE(w.label("ScoreText").Text(), points);
+    QCOMPARE(Module1::score1, percent);
 }
 
 void Window1Test::okWithoutAwaitedSumMarksNothing() {

@@ -1,8 +1,10 @@
-// How answers are written, typed and judged, and which help page fits a sum.
+// How answers are written, typed and judged, how the points make the
+// percentage, and which help page fits a sum.
 // Texts are written with "." and run with "." and "," as the separator.
 #include "base/numbers.h"
 #include "rules/AnswerRules.h"
 #include "rules/HelpPageCase.h"
+#include "rules/Scores.h"
 #include "state/Module1.h"
 #include "support/testing.h"
 
@@ -28,6 +30,8 @@ private slots:
     void marking_data();
     void marking();
     void enDashes();
+    void percentage_data();
+    void percentage();
     void helpPageCase_data();
     void helpPageCase();
 };
@@ -116,6 +120,26 @@ void AnswerRulesTest::enDashes() {
 // Each case of the rule at its own edges, and the order in which the cases
 // are tried. Every row is judged twice: as a pair keyed in (the typed
 // decimals) and as a computer-set sum (the doubles a generator stores).
+void AnswerRulesTest::percentage_data() {
+    QTest::addColumn<long long>("points");
+    QTest::addColumn<int>("sums");
+    QTest::addColumn<double>("percent");
+    QTest::newRow("a half rounds up, which doubles missed") << 201LL << 40 << 50.3;
+    QTest::newRow("a half of guided credits") << 30LL << 16 << 18.8;
+    QTest::newRow("below a half rounds down") << 1LL << 3 << 3.3;
+    QTest::newRow("above a half rounds up") << 2LL << 3 << 6.7;
+    QTest::newRow("full marks") << 10LL << 1 << 100.0;
+    QTest::newRow("a negative half away from zero") << -5LL << 40 << -1.3;
+    QTest::newRow("no sum yet") << 0LL << 0 << 0.0;
+}
+
+void AnswerRulesTest::percentage() {
+    QFETCH(long long, points);
+    QFETCH(int, sums);
+    QFETCH(double, percent);
+    QCOMPARE(scores::percentage(points, sums), percent);
+}
+
 void AnswerRulesTest::helpPageCase_data() {
     QTest::addColumn<QStringList>("coefficients");  // a1, b1, a2, b2
     QTest::addColumn<int>("page");

@@ -61,13 +61,15 @@ private slots:
         });
         platform::MenuBar::current()->choose(QStringLiteral("FilePrint"));
         QCOMPARE(dialogs, 1);
-        QVERIFY(!Window1::instance().button("PrintButton").Enabled());
+        // Cancelled: as after a click, Print stays usable.
+        QVERIFY(Window1::instance().button("PrintButton").Enabled());
         // After two-player play the command pushes the two-player window's
-        // Print button, which is left disabled again.
+        // Print button instead.
         Module1::Que = 2;
+        Window1::instance().button("PrintButton").Action = [] { QFAIL("the practice report was asked for"); };
         platform::MenuBar::current()->choose(QStringLiteral("FilePrint"));
-        QVERIFY(!Window2::instance().button("PrintButton").Enabled());
-        QVERIFY(!Window1::instance().button("PrintButton").Enabled());
+        QCOMPARE(dialogs, 2);
+        QVERIFY(Window2::instance().button("PrintButton").Enabled());
     }
 };
 

@@ -108,8 +108,9 @@ void MenuEnablingTest::usableWhenMenusOpen_data() {
     QTest::newRow("a sum awaits its answers") << Practice::AwaitingAnswers << false << always + QStringList{"Help", "Guide"};
     QTest::newRow("a sum marked") << Practice::Marked << false << always + QStringList{"FilePrint", "Help", "Cont"};
     QTest::newRow("a report printed") << Practice::ReportPrinted << false << always + QStringList{"FilePrint", "Help"};
-    // Print asks only for a sum number and a hidden OK button.
-    QTest::newRow("keying in a sum") << Practice::KeyingIn << false << always + QStringList{"FilePrint"};
+    // Print waits for the pair being keyed in, as it waits for answers: its
+    // row would have no equations.
+    QTest::newRow("keying in a sum") << Practice::KeyingIn << false << always;
     // Teach Me needs the practice window on show; the other items follow its
     // buttons also while it is hidden.
     QTest::newRow("two players, before any sum") << Practice::BeforeFirstSum << true << always;

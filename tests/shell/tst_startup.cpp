@@ -86,8 +86,8 @@ private slots:
     void menusShowTheirItems();
     void everyCommandReachesItsHandler_data();
     void everyCommandReachesItsHandler();
-    void printCommandLeavesPrintButtonDisabled_data();
-    void printCommandLeavesPrintButtonDisabled();
+    void printCommandLeavesPrintButtonAsAClickWould_data();
+    void printCommandLeavesPrintButtonAsAClickWould();
     void menusAndQtDialogsUseTheWindowsFont();
     void controlsKeepTheirLookUnderADarkDesktop_data();
     void controlsKeepTheirLookUnderADarkDesktop();
@@ -160,29 +160,37 @@ void StartupTest::everyCommandReachesItsHandler() {
     QVERIFY(Window1::existing());
 }
 
-void StartupTest::printCommandLeavesPrintButtonDisabled_data() {
+// File > Print leaves the Print button as a click of it would: disabled
+// once a report is printed, usable after a cancelled dialog until one is.
+void StartupTest::printCommandLeavesPrintButtonAsAClickWould_data() {
     QTest::addColumn<Practice>("state");
     QTest::addColumn<bool>("cancelled");
-    QTest::newRow("report printed") << Practice::Marked << false;
-    QTest::newRow("printer dialog cancelled") << Practice::Marked << true;
-    QTest::newRow("printed again after a report") << Practice::ReportPrinted << false;
+    QTest::addColumn<bool>("enabledAfter");
+    QTest::newRow("report printed") << Practice::Marked << false << false;
+    QTest::newRow("printer dialog cancelled") << Practice::Marked << true << true;
+    QTest::newRow("printed again after a report") << Practice::ReportPrinted << false << false;
+    QTest::newRow("cancelled after a report") << Practice::ReportPrinted << true << false;
 }
 
-void StartupTest::printCommandLeavesPrintButtonDisabled() {
+void StartupTest::printCommandLeavesPrintButtonAsAClickWould() {
     QFETCH(Practice, state);
     QFETCH(bool, cancelled);
+    QFETCH(bool, enabledAfter);
     testing::putPracticeInto(state);
     platform::PushButton& print = Window1::instance().button("PrintButton");
     // The button's own Action leaves it enabled after a cancel and disabled
     // after printing.
     int pushes = 0;
+    bool enabledWhenPushed = false;
     print.Action = [&] {
         ++pushes;
+        enabledWhenPushed = print.Enabled();
         print.SetEnabled(cancelled);
     };
     Menu::instance().choose("FilePrint");
     QCOMPARE(pushes, 1);
-    QVERIFY(!print.Enabled());
+    QVERIFY(enabledWhenPushed);
+    QCOMPARE(print.Enabled(), enabledAfter);
 }
 
 void StartupTest::menusAndQtDialogsUseTheWindowsFont() {

@@ -617,6 +617,9 @@ void Window2ReportTest::printedAgainFromTheFileMenu() {
     QVERIFY(!w.button("PrintButton").Enabled());
 }
 
+// A cancelled File > Print leaves the button usable, as a cancelled click
+// does, so a player's next feedback stays under the pointer. Only a printed
+// report disables it, and then the button sends the players to the menu.
 void Window2ReportTest::hoverTextsOnceTheButtonIsDisabled() {
     testing::startProgram();
     installPrinter(windowState);
@@ -624,25 +627,35 @@ void Window2ReportTest::hoverTextsOnceTheButtonIsDisabled() {
     platform::PushButton& printButton = w.button("PrintButton");
     platform::StaticText& message1 = w.label("RorWStaticText1");
     platform::StaticText& message2 = w.label("RorWStaticText2");
-    const QStringList feedback = {message1.Text(), message2.Text()};
+    const auto messages = [&] { return QStringList{message1.Text(), message2.Text()}; };
 
     // Over an enabled button nothing changes.
+    const QStringList feedback = messages();
     hover(printButton, true);
-    QCOMPARE(QStringList({message1.Text(), message2.Text()}), feedback);
+    QCOMPARE(messages(), feedback);
     hover(printButton, false);
-    QCOMPARE(QStringList({message1.Text(), message2.Text()}), feedback);
+    QCOMPARE(messages(), feedback);
 
-    // A dialog cancelled after File > Print leaves the button disabled.
     cancel = true;
     platform::MenuBar::current()->choose(QStringLiteral("FilePrint"));
     QCOMPARE(dialogs, 1);
-    QVERIFY(!printButton.Enabled());
-    // Play goes on: Player 1's next sum brings a feedback message.
+    QVERIFY(printButton.Enabled());
+    // Play goes on: Player 1's next sum brings a feedback message, which the
+    // pointer passing over Print leaves alone.
     twoplayer::next(w, 1);
     twoplayer::mark(w, 1, true, true);
-    QVERIFY(printButton.Visible() && !printButton.Enabled());
-    QVERIFY(!message1.Text().startsWith(QStringLiteral("Your Score")));
+    QVERIFY(printButton.Visible() && printButton.Enabled());
+    const QStringList next = messages();
+    QVERIFY(!next[0].startsWith(QStringLiteral("Your Score")));
+    hover(printButton, true);
+    QCOMPARE(messages(), next);
+    hover(printButton, false);
+    QCOMPARE(messages(), next);
 
+    cancel = false;
+    platform::MenuBar::current()->choose(QStringLiteral("FilePrint"));
+    QCOMPARE(dialogs, 2);
+    QVERIFY(!printButton.Enabled());
     hover(printButton, true);
     QCOMPARE(message1.Text(), QStringLiteral("Please print from the File Menu."));
     QCOMPARE(message2.Text(), QStringLiteral("Please print from the File Menu."));
