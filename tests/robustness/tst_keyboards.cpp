@@ -1018,6 +1018,11 @@ void KeyboardsTest::theCopyIsToldApart_data() {
         << composingFive << "5" << "Answer2" << Steps{two, five} << "25";
     QTest::newRow("composed, the other answer clicked, the copy 60 ms behind the cleared pre-edit")
         << composingFive << "5" << "Answer2" << Steps{cleared, pause(60), five, two} << "2";
+    // The pupil's own commit comes later than any copy: with Anthy, whose F10
+    // sends nothing, from 196 ms behind the clearing. A bound of 250 ms took it
+    // for the copy and dropped the digit.
+    QTest::newRow("composed, the other answer clicked, the pupil commits the same number 150 ms behind the cleared pre-edit")
+        << composingFive << "5" << "Answer2" << Steps{cleared, pause(150), five} << "5";
     QTest::newRow("composed, the other answer clicked, the copy alone 200 ms later")
         << composingFive << "5" << "Answer2" << Steps{pause(200), five, two} << "2";
     QTest::newRow("composed, the other answer clicked, a second later clicked again, then the composed number")
