@@ -73,8 +73,8 @@ QString awardsText() {
     return QStringLiteral(
         "For the average level, the user is awarded a star for every 10 sums done correctly. The number of "
         "correct sums needed to earn an award varies slightly with the type of sums.\r\r\r"
-        "After getting three stars, the next award will be a medal.\r\r\r\r"
-        "After two medals, the final award will be a cup.\r\r\r\r"
+        "After getting two stars, the next award will be a medal.\r\r\r\r"
+        "After three medals, the final award will be a cup.\r\r\r\r"
         "If the user gets 10 sums wrong, he gets a 'bomb'. If he has already received awards, the 'bomb' "
         "will replace his latest award. He will need to get another award to replace the 'bomb'.");
 }
