@@ -83,7 +83,7 @@ QString awardsText() {
 QString supportText() {
     return QStringLiteral(
                "For more information, click the 'Info' button on the main window or read the User's Manual, "
-               "the file README.md that is kept with the program's pictures:\r") +
+               "the file Manual.html that is kept with the program's pictures:\r") +
            QDir::toNativeSeparators(manual::file()) +
            QStringLiteral(
                "\r\r"

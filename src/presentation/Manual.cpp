@@ -6,6 +6,6 @@
 
 namespace manual {
 
-QString file() { return QDir(platform::resourcesFolder()).filePath(QStringLiteral("README.md")); }
+QString file() { return QDir(platform::resourcesFolder()).filePath(QStringLiteral("Manual.html")); }
 
 }  // namespace manual

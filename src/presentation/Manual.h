@@ -1,6 +1,6 @@
 #pragma once
-// The manual: the README that the build puts beside the pictures. The about
-// window links to it and the program help names it.
+// The pupils' manual, Manual.html, which the build puts beside the pictures.
+// The about window links to it and the program help names it.
 #include <QString>
 
 namespace manual {

@@ -68,7 +68,7 @@ private slots:
     void infoBoxesShowTheirLines_data();
     void infoBoxesShowTheirLines();
     void aboutShowsIconNameVersionAndLink();
-    void linkOpensTheReadmeBesideTheProgram();
+    void linkOpensTheManualBesideTheProgram();
     void linkFollowsTheProgramsFolder();
     void linkIsRedUnderThePointer();
     void linkOpensOnReleaseAfterAPressOnIt_data();
@@ -184,9 +184,10 @@ void InfoAboutTest::aboutShowsIconNameVersionAndLink() {
     QVERIFY(opened.isEmpty());
 }
 
-// A fresh build links to its own README, copied beside the pictures, unless
-// the build was given a web address.
-void InfoAboutTest::linkOpensTheReadmeBesideTheProgram() {
+// A fresh build links to the pupils' manual, copied beside the pictures,
+// unless the build was given a web address. The manual is for pupils and
+// teachers: nothing of building or testing the program.
+void InfoAboutTest::linkOpensTheManualBesideTheProgram() {
     const QUrl address(AboutBox::webAddress());
     QVERIFY2(address.isValid(), qPrintable(AboutBox::webAddress()));
     if (!address.isLocalFile()) {
@@ -194,13 +195,16 @@ void InfoAboutTest::linkOpensTheReadmeBesideTheProgram() {
         QCOMPARE(AboutBox::linkText(), AboutBox::webAddress());
         return;
     }
-    const QFileInfo readme(address.toLocalFile());
-    QVERIFY2(readme.isFile(), qPrintable(readme.filePath()));
-    QCOMPARE(readme.absolutePath(), QFileInfo(platform::resourcesFolder()).absoluteFilePath());
-    QCOMPARE(AboutBox::linkText(), QStringLiteral("README.md"));
-    QFile file(readme.filePath());
+    const QFileInfo manual(address.toLocalFile());
+    QVERIFY2(manual.isFile(), qPrintable(manual.filePath()));
+    QCOMPARE(manual.absolutePath(), QFileInfo(platform::resourcesFolder()).absoluteFilePath());
+    QCOMPARE(AboutBox::linkText(), QStringLiteral("Manual.html"));
+    QFile file(manual.filePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readLine().startsWith("# Tandrel"));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY(text.contains(QStringLiteral("<title>Tandrel User's Manual</title>")));
+    for (const char* developers : {"apt-get", "ctest", "cmake", "sanitizer", "DESIGN.md", "TESTING.md"})
+        QVERIFY2(!text.contains(QLatin1String(developers), Qt::CaseInsensitive), developers);
 }
 
 // The address is worked out where the program runs, not where it was built:
@@ -212,7 +216,7 @@ void InfoAboutTest::linkFollowsTheProgramsFolder() {
     platform::setResourcesFolder(folder);
     const QString address = AboutBox::webAddress();
     platform::setResourcesFolder(QString());
-    QCOMPARE(QUrl(address).toLocalFile(), folder + QStringLiteral("/README.md"));
+    QCOMPARE(QUrl(address).toLocalFile(), folder + QStringLiteral("/Manual.html"));
 }
 
 void InfoAboutTest::linkIsRedUnderThePointer() {
