@@ -1,7 +1,10 @@
-// An Average sum: whole answers from 1 to 10 in size, whole coefficients from
-// 1 to 8 in size, and an equation 2 made from equation 1 in one of four forms
-// (a coefficient 1, or the opposite of one of equation 1's), so that one
-// step of elimination or substitution solves it.
+// An Average sum: whole answers from 1 to 10 in size; whole coefficients
+// drawn from 1 to 8 in size, of which B1 and B2 then move up past a common
+// factor (B2 past a pair with no single solution too), so that B1 ends from
+// -8 to 11 (never 0) and B2 from -11 to 13 (0 too); and an equation 2 made
+// from equation 1 in one of four forms (a coefficient 1, or the opposite of
+// one of equation 1's), so that one step of elimination or substitution
+// solves it.
 #include "generators/EquationRules.h"
 #include "generators/GeneratorMath.h"
 #include "base/seams.h"

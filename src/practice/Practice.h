@@ -1,8 +1,8 @@
 #pragma once
 // The practice window as other windows reach it: the guides hand a finished
 // sum's answers to it, the two-player window copies the pupil's class from it
-// and goes back to it, and the practice window's quit dialog gives it its
-// buttons back.
+// and goes back to it, and the practice window's quit dialog, declined,
+// makes sure its buttons show.
 #include <QString>
 
 namespace practice {
@@ -19,8 +19,9 @@ QString pupilClass();
 void show();
 
 // The pupil chose not to quit: unless a sum is in progress, Print, Quit and
-// Continue show again (Continue only while sums are left and no report is
-// printed).
+// Continue show as a marked sum leaves them (Continue only while sums are
+// left and no report is printed). Quitting hid none of them, so this only
+// makes sure.
 void quitDeclined();
 
 }  // namespace practice

@@ -3,8 +3,9 @@
 // the same layout; "Quit" ends the program in both. They differ in what
 // "Don't Quit" does and in when the print hint shows:
 // - QuitDialogBox (the practice window's Quit button before any report is
-//   printed) always shows the hint, and "Don't Quit" puts the practice
-//   window's Print, Quit and Continue buttons back;
+//   printed) always shows the hint, and "Don't Quit" makes sure the
+//   practice window's Print, Quit and Continue buttons show as a marked sum
+//   leaves them (the dialog hides none of them);
 // - QuitDialogBox2 (every other way out) shows the hint only when there is
 //   something printable that has not been printed, and "Don't Quit" only
 //   closes it.
