@@ -628,13 +628,16 @@ void Window2ReportTest::hoverTextsOnceTheButtonIsDisabled() {
     platform::StaticText& message1 = w.label("RorWStaticText1");
     platform::StaticText& message2 = w.label("RorWStaticText2");
     const auto messages = [&] { return QStringList{message1.Text(), message2.Text()}; };
+    // Over an enabled button nothing changes, on the way in or out.
+    const auto hoverLeavesMessages = [&] {
+        const QStringList before = messages();
+        hover(printButton, true);
+        const bool inAlone = messages() == before;
+        hover(printButton, false);
+        return inAlone && messages() == before;
+    };
 
-    // Over an enabled button nothing changes.
-    const QStringList feedback = messages();
-    hover(printButton, true);
-    QCOMPARE(messages(), feedback);
-    hover(printButton, false);
-    QCOMPARE(messages(), feedback);
+    QVERIFY(hoverLeavesMessages());
 
     cancel = true;
     platform::MenuBar::current()->choose(QStringLiteral("FilePrint"));
@@ -645,12 +648,8 @@ void Window2ReportTest::hoverTextsOnceTheButtonIsDisabled() {
     twoplayer::next(w, 1);
     twoplayer::mark(w, 1, true, true);
     QVERIFY(printButton.Visible() && printButton.Enabled());
-    const QStringList next = messages();
-    QVERIFY(!next[0].startsWith(QStringLiteral("Your Score")));
-    hover(printButton, true);
-    QCOMPARE(messages(), next);
-    hover(printButton, false);
-    QCOMPARE(messages(), next);
+    QVERIFY(!message1.Text().startsWith(QStringLiteral("Your Score")));
+    QVERIFY(hoverLeavesMessages());
 
     cancel = false;
     platform::MenuBar::current()->choose(QStringLiteral("FilePrint"));
