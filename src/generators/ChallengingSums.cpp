@@ -23,7 +23,7 @@ using generators::drawSecondWithSign;
 using generators::signTest;
 using platform::IsWhole;
 
-// x in tenths other than a half: a multiple of 5 times it is whole.
+// x in fifths (ending in .2, .4, .6 or .8): a multiple of 5 times it is whole.
 bool xTest(double x) {
     const QString text = platform::Str(x);
     for (const char* digit : {"2", "4", "6", "8"}) {

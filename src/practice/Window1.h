@@ -1,7 +1,8 @@
 #pragma once
 // The practice window: one pupil chooses the type of sums, gives a name, is
 // set a sum (or keys one in), answers it, and sees marks, points, percentage,
-// clock, awards, bombs and messages; its buttons lead to every other window.
+// clock, awards, bombs and messages; its buttons lead to every other window
+// but the program help and the about window, which the Help menu opens.
 //
 // The window is data plus handlers. Its designed layout and event table are
 // in Window1Layout.cpp; the handlers are grouped by what they do:

@@ -1,7 +1,8 @@
 #pragma once
 // The about window: the program's icon, name and version, and a link to its
-// web address (or to the README installed with it) that turns red under the
-// pointer and opens in the browser. "Close", Return or Escape closes it.
+// web address (or to the pupils' manual installed with it) that turns red
+// under the pointer and opens in the browser. "Close", Return or Escape
+// closes it.
 #include "platform/Window.h"
 
 class AboutBox : public platform::WindowOf<AboutBox> {
